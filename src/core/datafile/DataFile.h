@@ -1,0 +1,53 @@
+// The .lld container: magic, version tag, chunks with patched lengths. Loading is all or
+// nothing: a file that fails to load leaves the document exactly as it was.
+#pragma once
+
+#include "core/datafile/GolfDoc.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ll {
+
+enum class EFileStatus {
+    Ok,
+    CannotOpen,   // the file could not be opened or read
+    WrongFormat,  // magic differs
+    NewerVersion, // version tag unknown
+    Damaged,      // ends early, or a count/length that cannot be right
+    CannotWrite,  // save failed; the old file is untouched
+};
+
+// The message shown for a status (UTF-8), empty for Ok.
+const char* FileStatusMessage(EFileStatus status);
+
+struct CLoadResult {
+    EFileStatus status = EFileStatus::Ok;
+    std::string versionTag; // as read, e.g. "V120"
+    int version = 0;        // its number, e.g. 12000
+    // Append mode: the index each appended round was inserted at, in insertion order
+    // (indices as they were at the moment of each insertion).
+    std::vector<int> insertedAt;
+    bool ok() const { return status == EFileStatus::Ok; }
+};
+
+// Version number of a tag ("V100" ... "V130"), or 0 when the tag is unknown.
+int VersionOfTag(std::string_view tag);
+
+// Normal read replaces rounds, dictionaries and the user data found in the file; the document
+// is not reset first, so the caller resets it when the design wants an empty document on
+// failure. Append read merges the rounds only. Neither touches the path or the modified flag.
+CLoadResult LoadDocument(CGolfDoc& doc, std::string_view bytes, bool appendMode);
+CLoadResult LoadDocumentFile(CGolfDoc& doc, const std::string& path, bool appendMode);
+
+// The whole file as bytes, always "V130".
+std::string StoreDocument(const CGolfDoc& doc);
+// Writes a temporary file beside path, flushes it to disk, keeps the previous file as
+// path + ".bak" and renames the temporary file over path. On failure the old file is as it was.
+EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path);
+
+// Magic of every data file: "LinksLedgerData" followed by 0x1B.
+inline constexpr std::string_view kDataFileMagic{"LinksLedgerData\x1b", 16};
+
+} // namespace ll

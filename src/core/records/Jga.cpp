@@ -1,0 +1,25 @@
+#include "core/records/Jga.h"
+
+#include "core/datafile/Stream.h"
+
+namespace ll {
+
+void CJga::Read(CReadStream& in, int version) {
+    playerName = in.String();
+    homeCourse = in.String();
+    std::int32_t v = in.I32();
+    if (version >= kV123) {
+        if (v == kNoHandicap * 10) v = kNoHandicap;
+    } else if (v != kNoHandicap) {
+        v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) * 10u);
+    }
+    hdcp = v;
+}
+
+void CJga::Write(CWriteStream& out) const {
+    out.String(playerName);
+    out.String(homeCourse);
+    out.I32(hdcp);
+}
+
+} // namespace ll
