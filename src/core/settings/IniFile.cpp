@@ -1,0 +1,183 @@
+#include "core/settings/IniFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace ll {
+
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+CIniFile CIniFile::Parse(std::string_view bytes) {
+    CIniFile ini;
+    // A UTF-8 byte-order mark at the start is not part of the first line.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    CSection* current = nullptr;
+    std::size_t pos = 0;
+    while (pos <= bytes.size()) {
+        std::size_t eol = bytes.find('\n', pos);
+        if (eol == std::string_view::npos) eol = bytes.size();
+        std::string_view line = Trim(bytes.substr(pos, eol - pos));
+        pos = eol + 1;
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '[') {
+            std::size_t close = line.find(']');
+            std::string_view name = Trim(line.substr(1, close == std::string_view::npos
+                                                             ? std::string_view::npos
+                                                             : close - 1));
+            current = &ini.SectionFor(name);
+            continue;
+        }
+        if (!current) continue;
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        std::string_view key = Trim(line.substr(0, eq));
+        std::string_view value = Trim(line.substr(eq + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        bool seen = false;
+        for (auto& e : current->entries)
+            if (EqualNoCase(e.key, key)) seen = true; // the first occurrence wins
+        if (!seen) current->entries.push_back({std::string(key), std::string(value)});
+    }
+    return ini;
+}
+
+std::optional<CIniFile> CIniFile::Load(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::ostringstream s;
+    s << f.rdbuf();
+    return Parse(s.str());
+}
+
+const CIniFile::CSection* CIniFile::FindSection(std::string_view name) const {
+    for (const auto& s : sections_)
+        if (EqualNoCase(s.name, name)) return &s;
+    return nullptr;
+}
+
+CIniFile::CSection& CIniFile::SectionFor(std::string_view name) {
+    for (auto& s : sections_)
+        if (EqualNoCase(s.name, name)) return s;
+    sections_.push_back({std::string(name), {}});
+    return sections_.back();
+}
+
+const CIniFile::CEntry* CIniFile::Find(std::string_view section, std::string_view key) const {
+    const CSection* s = FindSection(section);
+    if (!s) return nullptr;
+    for (const auto& e : s->entries)
+        if (EqualNoCase(e.key, key)) return &e;
+    return nullptr;
+}
+
+std::string CIniFile::GetString(std::string_view section, std::string_view key,
+                                std::string_view def) const {
+    const CEntry* e = Find(section, key);
+    std::string_view v = e ? std::string_view(e->value) : def;
+    return std::string(v.substr(0, kMaxValue));
+}
+
+long long CIniFile::GetInt(std::string_view section, std::string_view key, long long def) const {
+    const CEntry* e = Find(section, key);
+    if (!e) return def;
+    std::string_view v = e->value;
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < v.size() && (v[i] == '-' || v[i] == '+')) neg = v[i++] == '-';
+    long long n = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+        if (n < 100000000000000000LL) n = n * 10 + (v[i] - '0');
+    }
+    return neg ? -n : n;
+}
+
+bool CIniFile::HasKey(std::string_view section, std::string_view key) const {
+    return Find(section, key) != nullptr;
+}
+
+bool CIniFile::HasSection(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
+std::vector<std::string> CIniFile::Keys(std::string_view section) const {
+    std::vector<std::string> keys;
+    if (const CSection* s = FindSection(section))
+        for (const auto& e : s->entries) keys.push_back(e.key);
+    return keys;
+}
+
+void CIniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
+    CSection& s = SectionFor(section);
+    for (auto& e : s.entries)
+        if (EqualNoCase(e.key, key)) {
+            e.value = std::string(value);
+            return;
+        }
+    s.entries.push_back({std::string(key), std::string(value)});
+}
+
+void CIniFile::SetInt(std::string_view section, std::string_view key, long long value) {
+    SetString(section, key, std::to_string(value));
+}
+
+void CIniFile::RemoveSection(std::string_view section) {
+    for (auto it = sections_.begin(); it != sections_.end(); ++it)
+        if (EqualNoCase(it->name, section)) {
+            sections_.erase(it);
+            return;
+        }
+}
+
+std::string CIniFile::Serialize() const {
+    std::string out;
+    for (const auto& s : sections_) {
+        out += "[" + s.name + "]\n";
+        for (const auto& e : s.entries) out += e.key + "=" + e.value + "\n";
+    }
+    return out;
+}
+
+bool CIniFile::Save(const std::string& path) const {
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f << Serialize();
+        f.flush();
+        if (!f) {
+            ::unlink(tmp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace ll
