@@ -38,5 +38,6 @@ void RegisterHandicapCommands(CLI::App& app, CRunState& state);
 void RegisterImportCommands(CLI::App& app, CRunState& state);
 void RegisterReportCommands(CLI::App& app, CRunState& state);
 void RegisterAnalysisCommands(CLI::App& app, CRunState& state);
+void RegisterHeadToHeadCommands(CLI::App& app, CRunState& state);
 
 } // namespace ll::cli

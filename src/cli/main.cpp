@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     ll::cli::RegisterImportCommands(app, state);
     ll::cli::RegisterReportCommands(app, state);
     ll::cli::RegisterAnalysisCommands(app, state);
+    ll::cli::RegisterHeadToHeadCommands(app, state);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

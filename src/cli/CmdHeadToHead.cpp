@@ -1,0 +1,10 @@
+#include "cli/Common.h"
+
+namespace ll::cli {
+
+void RegisterHeadToHeadCommands(CLI::App& app, CRunState& state) {
+    (void)app;
+    (void)state;
+}
+
+} // namespace ll::cli
