@@ -1,0 +1,13 @@
+// The desktop program: start-up, the message loop, and the settings written at exit.
+#include "app/shell/LinksLedgerApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    ll::app::CLinksLedgerApp app;
+    if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
+    int code = QApplication::exec();
+    app.ExitInstance();
+    return code;
+}

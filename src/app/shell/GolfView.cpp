@@ -1,0 +1,342 @@
+#include "app/shell/GolfView.h"
+
+#include "app/shell/LinksLedgerApp.h"
+#include "app/shell/Messages.h"
+#include "app/shell/QtText.h"
+#include "app/shell/RoundListModel.h"
+#include "core/text/Cp932.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace ll::app {
+namespace {
+
+// Row height of the list: one text line and a little air, the same for every row so that
+// very long lists scroll without measuring rows.
+int RowHeight(const QFontMetrics& fm) {
+    return fm.height() + 6;
+}
+
+// The printer font: the system's Japanese UI font at a given average character width.
+QFont PrintFont(int charWidth, QPaintDevice* device) {
+    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    f.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
+                   QStringLiteral("VL PGothic"), f.family()});
+    f.setWeight(QFont::Normal);
+    int px = std::max(1, charWidth * 2);
+    f.setPixelSize(px);
+    const int avg = QFontMetrics(f, device).averageCharWidth();
+    if (avg > 0 && avg != charWidth) f.setPixelSize(std::max(1, px * charWidth / avg));
+    return f;
+}
+
+} // namespace
+
+CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
+    : QTableView(parent), app_(app),
+      model_(new CRoundListModel(app.Doc(), app.List(), app.Settings().columnOrder, this)) {
+    setObjectName(QStringLiteral("CGolfView"));
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setCornerButtonEnabled(false);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(RowHeight(fontMetrics()));
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    averageCharWidth_ = std::max(1, fontMetrics().averageCharWidth() * 2 / 3);
+
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CGolfView::OnHeaderClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CGolfView::OnSelectionChanged);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid()) emit correctRequested();
+    });
+    connect(model_, &CRoundListModel::checkToggled, this, [this] { emit checksChangedByUser(); });
+}
+
+// ---- lines and columns ----------------------------------------------------------------------
+
+void CGolfView::FillList() {
+    app_.List().Fill(app_.Doc(), app_.Settings().saveCheck);
+    model_->Reset();
+}
+
+void CGolfView::LinesChanged() {
+    model_->Reset();
+    PushSelectionToView();
+}
+
+void CGolfView::TextsChanged() {
+    model_->TextsChanged();
+}
+
+void CGolfView::InsertColumns() {
+    model_->Reset();
+    const auto& s = app_.Settings();
+    for (int pos = 0; pos < model_->columnCount(); ++pos) {
+        const int kind = model_->KindAt(pos);
+        const int width = kind >= 0 && kind < 80 && s.widths[kind] > 0 ? s.widths[kind]
+                                                                       : prov::Column(kind).width;
+        horizontalHeader()->resizeSection(pos, width);
+    }
+    PushSelectionToView();
+}
+
+void CGolfView::StoreColumnWidths() {
+    auto& s = app_.Settings();
+    for (int pos = 0; pos < model_->columnCount(); ++pos) {
+        const int kind = model_->KindAt(pos);
+        if (kind >= 0 && kind < 80) s.widths[kind] = horizontalHeader()->sectionSize(pos);
+    }
+}
+
+int CGolfView::ColumnSum() const {
+    int sum = 0;
+    for (int pos = 0; pos < model_->columnCount(); ++pos)
+        sum += horizontalHeader()->sectionSize(pos);
+    return sum;
+}
+
+// ---- sorting --------------------------------------------------------------------------------
+
+void CGolfView::OnHeaderClicked(int section) {
+    SortByColumn(section);
+}
+
+void CGolfView::SortByColumn(int position) {
+    auto& s = app_.Settings();
+    if (position < 0 || position >= model_->columnCount()) return;
+    s.sortReverse = position == s.sortPosition ? !s.sortReverse : false;
+    s.sortPosition = position;
+    model_->BeginReorder();
+    const int kind = model_->KindAt(position);
+    auto& lines = app_.List().lines;
+    const auto& rounds = app_.Doc().rounds;
+    const bool rev = s.sortReverse;
+    std::stable_sort(lines.begin(), lines.end(), [&](const CListLine& a, const CListLine& b) {
+        const CListLine& x = rev ? b : a;
+        const CListLine& y = rev ? a : b;
+        if (kind == 1)
+            return s.dateDir == 1 ? rounds[x.round].date > rounds[y.round].date
+                                  : rounds[x.round].date < rounds[y.round].date;
+        return prov::CellText(rounds[x.round], kind) < prov::CellText(rounds[y.round], kind);
+    });
+    model_->EndReorder();
+    PushSelectionToView();
+}
+
+void CGolfView::SortListByDate() {
+    const auto& order = app_.Settings().columnOrder;
+    for (int pos = 0; pos < static_cast<int>(order.size()); ++pos) {
+        if (order[pos] == 1) {
+            app_.Settings().sortPosition = -1;
+            SortByColumn(pos);
+            return;
+        }
+    }
+}
+
+// ---- selection and checks -------------------------------------------------------------------
+
+void CGolfView::OnSelectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    if (syncing_) return;
+    auto& lines = app_.List().lines;
+    auto apply = [&](const QItemSelection& sel, bool on) {
+        for (const QItemSelectionRange& r : sel)
+            for (int row = r.top(); row <= r.bottom() && row < static_cast<int>(lines.size());
+                 ++row)
+                lines[static_cast<std::size_t>(row)].selected = on;
+    };
+    apply(deselected, false);
+    apply(selected, true);
+}
+
+void CGolfView::PushSelectionToView() {
+    const auto& lines = app_.List().lines;
+    QItemSelection sel;
+    const int last = model_->columnCount() - 1;
+    for (int row = 0; row < static_cast<int>(lines.size()) && last >= 0;) {
+        if (!lines[static_cast<std::size_t>(row)].selected) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end + 1 < static_cast<int>(lines.size()) &&
+               lines[static_cast<std::size_t>(end + 1)].selected)
+            ++end;
+        sel.select(model_->index(row, 0), model_->index(end, last));
+        row = end + 1;
+    }
+    syncing_ = true;
+    if (sel.isEmpty())
+        selectionModel()->clearSelection();
+    else
+        selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
+    syncing_ = false;
+}
+
+void CGolfView::SelectAll() {
+    for (auto& l : app_.List().lines)
+        l.selected = true;
+    PushSelectionToView();
+}
+
+void CGolfView::InvertSelection() {
+    for (auto& l : app_.List().lines)
+        l.selected = !l.selected;
+    PushSelectionToView();
+}
+
+void CGolfView::ClearSelection() {
+    for (auto& l : app_.List().lines)
+        l.selected = false;
+    PushSelectionToView();
+}
+
+void CGolfView::SetChecks(bool on) {
+    auto& lines = app_.List().lines;
+    const bool any =
+        std::any_of(lines.begin(), lines.end(), [](const CListLine& l) { return l.selected; });
+    for (auto& l : lines)
+        if (!any || l.selected) l.checked = on;
+    model_->ChecksChanged();
+}
+
+std::vector<int> CGolfView::SelectedRows() const {
+    std::vector<int> rows;
+    const auto& lines = app_.List().lines;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].selected) rows.push_back(i);
+    return rows;
+}
+
+void CGolfView::contextMenuEvent(QContextMenuEvent* event) {
+    emit customContextMenuRequested(event->pos());
+}
+
+// ---- printing -------------------------------------------------------------------------------
+
+int CGolfView::RowsPerPage(int printableHeight, int lineHeight) {
+    // A page holds the header row and at least one line, even when the margins leave less room.
+    return lineHeight > 0 ? std::max(2, printableHeight / lineHeight) : 2;
+}
+
+int CGolfView::PageCount(int rowsPerPage, int lines) {
+    return std::max(1, (rowsPerPage + lines - 2) / (rowsPerPage - 1));
+}
+
+std::vector<CPrintPage> CGolfView::PrintPages(int rowsPerPage) const {
+    const auto& lines = app_.List().lines;
+    const auto& rounds = app_.Doc().rounds;
+    QStringList header;
+    for (int pos = 0; pos < model_->columnCount(); ++pos)
+        header << model_->headerData(pos, Qt::Horizontal, Qt::DisplayRole).toString();
+
+    std::vector<CPrintPage> pages;
+    int number = 0;
+    for (const CListLine& line : lines) {
+        if (!line.checked) continue;
+        if (pages.empty() || static_cast<int>(pages.back().size()) >= rowsPerPage)
+            pages.push_back({header});
+        ++number;
+        QStringList row;
+        for (int pos = 0; pos < model_->columnCount(); ++pos) {
+            const int kind = model_->KindAt(pos);
+            if (kind == 0)
+                row << QString::asprintf("%4d", number);
+            else
+                row << FromSjis(text::CutBytes(
+                    prov::CellText(rounds[static_cast<std::size_t>(line.round)], kind), 255));
+        }
+        pages.back().push_back(row);
+    }
+    if (pages.empty()) pages.push_back({header});
+    return pages;
+}
+
+bool CGolfView::PrintList(QPrinter& printer) {
+    const auto& s = app_.Settings();
+    printer.setFullPage(true);
+    const QRectF paper = printer.paperRect(QPrinter::Millimeter);
+    const long long W = static_cast<long long>(paper.width() * 100 + 0.5);
+    const long long H = static_cast<long long>(paper.height() * 100 + 0.5);
+    const long long resW = printer.width(), resH = printer.height();
+    if (W <= 0 || H <= 0) return false;
+    const int printableW = static_cast<int>(resW * (W - s.marginLeft - s.marginRight) / W);
+    const int printableH = static_cast<int>(resH * (H - s.marginTop - s.marginBottom) / H);
+    const int left = static_cast<int>(resW * s.marginLeft / W);
+    const int top = static_cast<int>(resH * s.marginTop / H);
+
+    const int S = ColumnSum();
+    // Narrow columns leave fewer than one character unit: print one unit across.
+    const int units = std::max(1, S / averageCharWidth_);
+    const int charWidth = printableW / units;
+    if (S <= 0 || printableW <= 0 || printableH <= 0 || charWidth < 1) {
+        CMessages::Error(this, QStringLiteral("CreateFont error!!"));
+        return false;
+    }
+    const QFont font = PrintFont(charWidth, &printer);
+    const int lineH = QFontMetrics(font, &printer).height();
+    const int rows = RowsPerPage(printableH, lineH);
+    const std::vector<CPrintPage> pages = PrintPages(rows);
+
+    std::vector<int> xs{left};
+    int acc = 0;
+    for (int pos = 0; pos < model_->columnCount(); ++pos) {
+        acc += horizontalHeader()->sectionSize(pos);
+        xs.push_back(left + static_cast<int>(static_cast<long long>(acc) * printableW / S));
+    }
+
+    QPainter p;
+    if (!p.begin(&printer)) return false;
+    p.setFont(font);
+    const QColor grey(0xd3, 0xd3, 0xd3);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0 && !printer.newPage()) break;
+        int y = top;
+        for (std::size_t r = 0; r < pages[page].size(); ++r, y += lineH) {
+            const QStringList& cells = pages[page][r];
+            for (int pos = 0; pos < model_->columnCount() && pos < cells.size(); ++pos) {
+                const QRect rect(xs[static_cast<std::size_t>(pos)], y,
+                                 xs[static_cast<std::size_t>(pos) + 1] -
+                                     xs[static_cast<std::size_t>(pos)],
+                                 lineH);
+                if (r == 0) p.fillRect(rect, grey);
+                p.drawRect(rect);
+                const Qt::Alignment a = CRoundListModel::Alignment(model_->KindAt(pos));
+                QString t = cells[pos];
+                if (a & Qt::AlignRight)
+                    t = t + QLatin1Char(' ');
+                else
+                    t = QLatin1Char(' ') + t;
+                p.drawText(rect, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), t);
+            }
+        }
+    }
+    p.end();
+    return true;
+}
+
+} // namespace ll::app

@@ -1,0 +1,76 @@
+// The main window's client: the list of all rounds, one line per round, with a check box on
+// every line. Sorting, selection and check commands work on the core round list; the view
+// keeps the widget's selection and the lines' selection flags the same.
+#pragma once
+
+#include <QStringList>
+#include <QTableView>
+
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace ll::app {
+
+class CLinksLedgerApp;
+class CRoundListModel;
+
+// One printed page: rows of cell texts, the header row first.
+using CPrintPage = std::vector<QStringList>;
+
+class CGolfView : public QTableView {
+    Q_OBJECT
+  public:
+    CGolfView(CLinksLedgerApp& app, QWidget* parent = nullptr);
+
+    CRoundListModel* Model() const { return model_; }
+
+    // Lines and columns.
+    void FillList();          // one line per round, check states per "SaveCheck"
+    void InsertColumns();     // columns of the current order with their stored widths
+    void StoreColumnWidths(); // current widths of the shown columns into the widths table
+    void LinesChanged();      // lines were added or removed behind the view's back
+    void TextsChanged();      // the rounds changed; repaint the cells
+
+    // Sorting.
+    void SortByColumn(int position);
+    void SortListByDate();
+
+    // Selection and checks (the commands of the main window).
+    void SelectAll();
+    void InvertSelection();
+    void ClearSelection();
+    void SetChecks(bool on);
+    // Rows selected, top to bottom.
+    std::vector<int> SelectedRows() const;
+
+    // Printing the checked lines as a table.
+    // Rows per page (header included) for a page of this height and a line height.
+    static int RowsPerPage(int printableHeight, int lineHeight);
+    static int PageCount(int rowsPerPage, int lines);
+    // The texts of every printed page, as they will be drawn.
+    std::vector<CPrintPage> PrintPages(int rowsPerPage) const;
+    // Prints the checked lines; false when the printout was abandoned.
+    bool PrintList(QPrinter& printer);
+
+  signals:
+    void correctRequested();
+    void checksChangedByUser();
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void PushSelectionToView();
+    void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnHeaderClicked(int section);
+    int ColumnSum() const;
+
+    CLinksLedgerApp& app_;
+    CRoundListModel* model_;
+    int averageCharWidth_ = 1; // screen average character width × 2 ÷ 3
+    bool syncing_ = false;
+};
+
+} // namespace ll::app

@@ -1,0 +1,701 @@
+#include "app/shell/MainFrame.h"
+
+#include "app/datafile/FilePath.h"
+#include "app/datafile/FileSearchDlg.h"
+#include "app/shell/AboutDlg.h"
+#include "app/shell/Commands.h"
+#include "app/shell/DesktopShell.h"
+#include "app/shell/FileChooser.h"
+#include "app/shell/GolfView.h"
+#include "app/shell/InstallPaths.h"
+#include "app/shell/LinksLedgerApp.h"
+#include "app/shell/Messages.h"
+#include "app/shell/Option.h"
+#include "app/shell/PrinterDialogs.h"
+#include "app/shell/QtText.h"
+#include "app/shell/RoundListModel.h"
+#include "core/datafile/DataFile.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <climits>
+
+namespace ll::app {
+namespace {
+
+constexpr int kRecentFiles = 10;
+
+// Filters of the file dialogs.
+const char* const kDocFilter = "LinksLedgerファイル (*.lld)|*.lld|すべてのファイル (*.*)|*.*||";
+const char* const kAppendFilter = "LinksLedgerﾌｧｲﾙ(*.lld)|*.lld|すべてのﾌｧｲﾙ(*.*)|*.*||";
+const char* const kAutoLoadFilter = "LinksLedger ﾌｧｲﾙ (*.lld)|*.lld|すべてのﾌｧｲﾙ(*.*)|*.*||";
+
+QString ErrorText(EFileStatus st, const QString& path) {
+    return QString::fromUtf8(FileStatusMessage(st)) + QStringLiteral("\n\n") + path;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CLinksLedgerApp& app) : app_(app), view_(new CGolfView(app, this)) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(QIcon(QStringLiteral(":/resources/icons/linksledger.svg")));
+    setCentralWidget(view_);
+    setAcceptDrops(true);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    InstallCommands();
+    UpdateCommandVisibility();
+    UpdateRecentFileMenu();
+
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { contextMenu_->exec(view_->viewport()->mapToGlobal(pos)); });
+    connect(view_, &CGolfView::correctRequested, this, [this] { RunCommand(cmd::kRoundCorrect); });
+    connect(view_, &CGolfView::checksChangedByUser, this, &CMainFrame::AfterCheckChange);
+    DocumentChanged();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+// ---- commands -------------------------------------------------------------------------------
+
+void CMainFrame::CreateActions() {
+    for (int id = 32771; id <= 32803; ++id) {
+        if (const CCommandInfo* info = FindCommand(id)) {
+            auto* a = new QAction(QString::fromUtf8(info->menuText), this);
+            a->setObjectName(QStringLiteral("command%1").arg(id));
+            a->setStatusTip(CommandPrompt(*info));
+            a->setToolTip(CommandToolTip(*info));
+            if (info->shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(info->shortcut)));
+            if (info->icon) a->setIcon(QIcon(QString::fromLatin1(info->icon)));
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+            actions_[id] = a;
+            addAction(a);
+        }
+    }
+    const int framework[] = {cmd::kFileNew,          cmd::kFileOpen,      cmd::kFileSave,
+                             cmd::kFileSaveAs,       cmd::kFilePageSetup, cmd::kFilePrint,
+                             cmd::kFilePrintPreview, cmd::kAppAbout,      cmd::kAppExit,
+                             cmd::kHelpIndex,        cmd::kViewToolbar,   cmd::kViewStatusBar};
+    for (int id : framework) {
+        const CCommandInfo* info = FindCommand(id);
+        auto* a = new QAction(QString::fromUtf8(info->menuText), this);
+        a->setObjectName(QStringLiteral("command%1").arg(id));
+        a->setStatusTip(CommandPrompt(*info));
+        a->setToolTip(CommandToolTip(*info));
+        if (info->shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(info->shortcut)));
+        if (id != cmd::kViewToolbar && id != cmd::kViewStatusBar)
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        actions_[id] = a;
+        addAction(a);
+    }
+    // Accelerators apply wherever the focus is in the main window (the list included).
+    for (auto& [id, a] : actions_)
+        a->setShortcutContext(Qt::WindowShortcut);
+}
+
+QAction* CMainFrame::Action(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetCommandHandler(int id, std::function<void()> handler) {
+    handlers_[id] = std::move(handler);
+    UpdateCommandVisibility();
+}
+
+bool CMainFrame::HasCommand(int id) const {
+    return handlers_.count(id) != 0;
+}
+
+bool CMainFrame::RunCommand(int id) {
+    auto it = handlers_.find(id);
+    if (it == handlers_.end()) return false;
+    it->second();
+    return true;
+}
+
+void CMainFrame::InstallCommands() {
+    SetCommandHandler(cmd::kFileNew, [this] { OnFileNew(); });
+    SetCommandHandler(cmd::kFileOpen, [this] { OnFileOpen(); });
+    SetCommandHandler(cmd::kAppend, [this] { OnAppend(); });
+    SetCommandHandler(cmd::kFileSave, [this] { OnFileSave(); });
+    SetCommandHandler(cmd::kFileSaveAs, [this] { DoSaveAs(); });
+    SetCommandHandler(cmd::kFilePath, [this] { OnFilePath(); });
+    SetCommandHandler(cmd::kFileSearch, [this] { OnFileSearch(); });
+    SetCommandHandler(cmd::kAutoLoadFile, [this] { OnAutoLoadFile(); });
+    SetCommandHandler(cmd::kFilePrint, [this] { OnFilePrint(); });
+    SetCommandHandler(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
+    SetCommandHandler(cmd::kFilePageSetup, [this] { OnFilePageSetup(); });
+    SetCommandHandler(cmd::kAppExit, [this] { close(); });
+    SetCommandHandler(cmd::kRoundDelete, [this] { OnDelete(); });
+    SetCommandHandler(cmd::kSelectAll, [this] { view_->SelectAll(); });
+    SetCommandHandler(cmd::kSelectInvert, [this] { view_->InvertSelection(); });
+    SetCommandHandler(cmd::kSelectNone, [this] { view_->ClearSelection(); });
+    SetCommandHandler(cmd::kCheckOff, [this] { OnCheck(false); });
+    SetCommandHandler(cmd::kCheckOn, [this] { OnCheck(true); });
+    SetCommandHandler(cmd::kOptions, [this] { OnOptions(); });
+    SetCommandHandler(cmd::kHelpIndex, [this] { OnHelp(); });
+    if (!QStringLiteral(LL_HOMEPAGE_URL).isEmpty())
+        SetCommandHandler(cmd::kHomePage, [this] { OnHomePage(); });
+    if (!QStringLiteral(LL_SUPPORT_MAIL).isEmpty())
+        SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
+    SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
+}
+
+void CMainFrame::CreateMenus() {
+    auto add = [this](QMenu* menu, int id) { menu->addAction(Action(id)); };
+
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* m = fileMenu_;
+    for (int id : {cmd::kFileNew, cmd::kFileOpen, cmd::kAppend, cmd::kFileSave, cmd::kFileSaveAs})
+        add(m, id);
+    m->addSeparator();
+    for (int id : {cmd::kFilePath, cmd::kFileSearch, cmd::kAutoLoadFile})
+        add(m, id);
+    m->addSeparator();
+    QMenu* import = m->addMenu(QStringLiteral("インポート(&I)"));
+    for (int id : {cmd::kImportSbw95, cmd::kImportFgwin, cmd::kImportFgwin32})
+        add(import, id);
+    QMenu* exportMenu = m->addMenu(QStringLiteral("エクスポート(&E)"));
+    add(exportMenu, cmd::kExportCsv);
+    m->addSeparator();
+    for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePageSetup})
+        add(m, id);
+    m->addSeparator();
+    recentPlaceholder_ = m->addAction(QStringLiteral("最近使ったファイル"));
+    recentPlaceholder_->setEnabled(false);
+    for (int i = 0; i < kRecentFiles; ++i) {
+        auto* a = m->addAction(QString());
+        a->setObjectName(QStringLiteral("command%1").arg(cmd::kFileMru1 + i));
+        a->setStatusTip(QStringLiteral("このファイルを開きます"));
+        connect(a, &QAction::triggered, this, [this, i] { OpenRecentFile(i); });
+        recentActions_ << a;
+    }
+    recentSeparator_ = m->addSeparator();
+    add(m, cmd::kAppExit);
+
+    m = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    add(m, cmd::kHeaderCustom);
+    add(m, cmd::kScoreColor);
+    m->addSeparator();
+    add(m, cmd::kViewToolbar);
+    add(m, cmd::kViewStatusBar);
+
+    m = menuBar()->addMenu(QStringLiteral("データ(&D)"));
+    for (int id : {cmd::kRoundAdd, cmd::kRoundCorrect, cmd::kRoundDelete})
+        add(m, id);
+    m->addSeparator();
+    for (int id : {cmd::kCourseDict, cmd::kMemberDict, cmd::kClubDict})
+        add(m, id);
+
+    m = menuBar()->addMenu(QStringLiteral("選択(&S)"));
+    add(m, cmd::kSelectCheck);
+    m->addSeparator();
+    for (int id : {cmd::kSelectAll, cmd::kSelectInvert, cmd::kSelectNone})
+        add(m, id);
+    m->addSeparator();
+    for (int id : {cmd::kCheckOff, cmd::kCheckOn})
+        add(m, id);
+
+    m = menuBar()->addMenu(QStringLiteral("分析(&A)"));
+    for (int id : {cmd::kAnalysis, cmd::kHeadToHead})
+        add(m, id);
+    m->addSeparator();
+    for (int id : {cmd::kRoundSheet, cmd::kResultSheet})
+        add(m, id);
+
+    m = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    add(m, cmd::kOptions);
+    m->addSeparator();
+    QMenu* jga = m->addMenu(QStringLiteral("JGA ハンディキャップ(&J)"));
+    for (int id : {cmd::kJgaUser, cmd::kJgaCalc})
+        add(jga, id);
+    QMenu* fgolf = m->addMenu(QStringLiteral("FGOLFハンディキャップ(&F)"));
+    for (int id : {cmd::kFgolfUser, cmd::kFgolfDeclare})
+        add(fgolf, id);
+
+    m = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+    for (int id : {cmd::kHelpIndex, cmd::kHomePage, cmd::kSupportMail})
+        add(m, id);
+    m->addSeparator();
+    add(m, cmd::kAppAbout);
+
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("contextMenu"));
+    for (int id : {cmd::kRoundAdd, cmd::kRoundCorrect, cmd::kRoundDelete})
+        add(contextMenu_, id);
+    contextMenu_->addSeparator();
+    for (int id : {cmd::kSelectAll, cmd::kSelectInvert, cmd::kSelectNone})
+        add(contextMenu_, id);
+    contextMenu_->addSeparator();
+    for (int id : {cmd::kCheckOff, cmd::kCheckOn})
+        add(contextMenu_, id);
+}
+
+void CMainFrame::CreateToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("ツール バー"));
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setIconSize(QSize(24, 24));
+    toolBar_->setMovable(false);
+    for (int id : kToolbarCommands) {
+        if (id == 0)
+            toolBar_->addSeparator();
+        else
+            toolBar_->addAction(Action(id));
+    }
+    QAction* toggle = Action(cmd::kViewToolbar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, toolBar_, &QToolBar::setVisible);
+    connect(toolBar_, &QToolBar::visibilityChanged, toggle, [this, toggle](bool) {
+        // Hiding the whole window also hides the toolbar; only follow the toolbar's own state.
+        if (isVisible()) toggle->setChecked(toolBar_->isVisible());
+    });
+}
+
+void CMainFrame::CreateStatusBar() {
+    auto* ready = new QLabel(QStringLiteral("レディ"), statusBar());
+    ready->setObjectName(QStringLiteral("idleMessage"));
+    statusBar()->addWidget(ready, 1);
+    QAction* toggle = Action(cmd::kViewStatusBar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, statusBar(), &QStatusBar::setVisible);
+}
+
+void CMainFrame::UpdateCommandVisibility() {
+    for (auto& [id, a] : actions_) {
+        if (id == cmd::kViewToolbar || id == cmd::kViewStatusBar) continue;
+        a->setVisible(handlers_.count(id) != 0);
+    }
+    // A menu or submenu without a visible entry disappears with its commands.
+    std::function<bool(QMenu*)> update = [&](QMenu* menu) {
+        bool any = false;
+        for (QAction* a : menu->actions()) {
+            if (QMenu* sub = a->menu()) {
+                a->setVisible(update(sub));
+            }
+            if (!a->isSeparator() && a->isVisible()) any = true;
+        }
+        return any;
+    };
+    for (QAction* top : menuBar()->actions())
+        if (QMenu* menu = top->menu()) top->setVisible(update(menu));
+    if (toolBar_) {
+        // Separators only between two groups that both show a button.
+        bool before = false;
+        QAction* pending = nullptr;
+        for (QAction* a : toolBar_->actions()) {
+            if (a->isSeparator()) {
+                a->setVisible(false);
+                if (before) pending = a;
+                before = false;
+                continue;
+            }
+            if (!a->isVisible()) continue;
+            if (pending) pending->setVisible(true);
+            pending = nullptr;
+            before = true;
+        }
+    }
+}
+
+// ---- document -------------------------------------------------------------------------------
+
+QString CMainFrame::DocumentTitle() const {
+    return QFileInfo(FromNativePath(app_.Doc().PathName())).fileName();
+}
+
+void CMainFrame::DocumentChanged() {
+    setWindowTitle(DocumentTitle() + QStringLiteral("[*] - LinksLedger"));
+    setWindowModified(app_.Doc().IsModified());
+}
+
+void CMainFrame::NewDocument() {
+    CGolfDoc& doc = app_.Doc();
+    doc.Reset(true);
+    doc.SetModified(false);
+    doc.SetPathName(NativePath(app_.Environment().documents + QStringLiteral("/ScoreData.lld")));
+    untitled_ = true;
+    view_->FillList();
+    DocumentChanged();
+}
+
+bool CMainFrame::OpenDocumentFile(const QString& path) {
+    if (!SaveModified()) return false;
+    CGolfDoc& doc = app_.Doc();
+    // Read into a fresh document that carries over the user data a file may lack; the open
+    // document changes only when the whole file was read.
+    CGolfDoc loaded;
+    loaded.Reset(false);
+    loaded.jga = doc.jga;
+    loaded.fgolf = doc.fgolf;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    CLoadResult r = LoadDocumentFile(loaded, NativePath(absolute), false);
+    if (!r.ok()) {
+        CMessages::Error(this, ErrorText(r.status, absolute));
+        return false;
+    }
+    loaded.SetPathName(NativePath(absolute));
+    loaded.SetModified(false);
+    doc = std::move(loaded);
+    untitled_ = false;
+    view_->FillList();
+    if (!doc.rounds.empty()) view_->SortListByDate();
+    AddRecentFile(absolute);
+    DocumentChanged();
+    return true;
+}
+
+bool CMainFrame::SaveModified() {
+    if (!app_.Doc().IsModified()) return true;
+    switch (CMessages::Show(this, EMsgIcon::Question,
+                            QStringLiteral("%1 への変更を保存しますか?").arg(DocumentTitle()),
+                            EMsgButtons::YesNoCancel)) {
+    case EMsgAnswer::Yes: {
+        const QString path = FromNativePath(app_.Doc().PathName());
+        if (untitled_ || !QFileInfo(path).isWritable()) return DoSaveAs();
+        return DoSave(path);
+    }
+    case EMsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::OnFileSave() {
+    const QString path = FromNativePath(app_.Doc().PathName());
+    // A new document, a file that is gone or one that cannot be written: ask for a name.
+    if (untitled_ || path.isEmpty() || !QFileInfo(path).isWritable())
+        DoSaveAs();
+    else
+        DoSave(path);
+}
+
+bool CMainFrame::DoSaveAs() {
+    CFileRequest req;
+    req.kind = CFileRequest::EKind::Save;
+    req.caption = QStringLiteral("名前を付けて保存");
+    req.initialPath = FromNativePath(app_.Doc().PathName());
+    req.filter = QString::fromUtf8(kDocFilter);
+    req.defaultSuffix = QStringLiteral("lld");
+    req.confirmOverwrite = true;
+    auto chosen = CFileChooser::Choose(this, req);
+    if (!chosen) return false;
+    return DoSave(*chosen);
+}
+
+bool CMainFrame::DoSave(const QString& pathIn) {
+    const QString path = QFileInfo(pathIn).absoluteFilePath();
+    CGolfDoc& doc = app_.Doc();
+    app_.List().CopyChecksToRounds(doc);
+    const EFileStatus st = SaveDocumentFile(doc, NativePath(path));
+    if (st != EFileStatus::Ok) {
+        CMessages::Error(this, ErrorText(st, path));
+        const QString prefix = InstallPrefix();
+        if (path.startsWith(prefix + QLatin1Char('/')))
+            CMessages::Show(this, EMsgIcon::Information,
+                            QStringLiteral("%1フォルダには書き込みが出来ませんので、\n"
+                                           "Documentsフォルダなどに保存して下さい。")
+                                .arg(prefix));
+        else
+            CMessages::Show(this, EMsgIcon::Information,
+                            QStringLiteral("フォルダを変更して保存して下さい。"));
+        return false;
+    }
+    doc.SetPathName(NativePath(path));
+    doc.SetModified(false);
+    untitled_ = false;
+    AddRecentFile(path);
+    DocumentChanged();
+    return true;
+}
+
+void CMainFrame::OnFileNew() {
+    if (!SaveModified()) return;
+    NewDocument();
+}
+
+void CMainFrame::OnFileOpen() {
+    CFileRequest req;
+    req.kind = CFileRequest::EKind::Open;
+    req.caption = QStringLiteral("開く");
+    req.initialPath = QFileInfo(FromNativePath(app_.Doc().PathName())).absolutePath();
+    req.filter = QString::fromUtf8(kDocFilter);
+    req.defaultSuffix = QStringLiteral("lld");
+    req.mustExist = true;
+    if (auto chosen = CFileChooser::Choose(this, req)) OpenDocumentFile(*chosen);
+}
+
+void CMainFrame::OnAppend() {
+    CFileRequest req;
+    req.kind = CFileRequest::EKind::Open;
+    req.caption = QStringLiteral("追加する");
+    req.initialPath = QFileInfo(FromNativePath(app_.Doc().PathName())).absolutePath();
+    req.filter = QString::fromUtf8(kAppendFilter);
+    req.defaultSuffix = QStringLiteral("lld");
+    req.mustExist = true;
+    auto chosen = CFileChooser::Choose(this, req);
+    if (!chosen) return;
+    CGolfDoc& doc = app_.Doc();
+    CLoadResult r = LoadDocumentFile(doc, NativePath(*chosen), true);
+    if (!r.ok()) {
+        CMessages::Error(this, ErrorText(r.status, *chosen));
+        return;
+    }
+    for (int i : r.insertedAt)
+        app_.List().InsertListItem(doc, i, i, app_.Settings().saveCheck);
+    doc.MarkModified();
+    view_->LinesChanged();
+    view_->SortListByDate();
+    DocumentChanged();
+}
+
+void CMainFrame::OnAutoLoadFile() {
+    CFileRequest req;
+    req.kind = CFileRequest::EKind::Open;
+    req.caption = QStringLiteral("自動読込ﾌｧｲﾙの設定");
+    req.initialPath = FromNativePath(app_.Settings().dataFile);
+    if (req.initialPath.isEmpty()) req.initialPath = app_.Environment().documents;
+    req.filter = QString::fromUtf8(kAutoLoadFilter);
+    req.defaultSuffix = QStringLiteral("lld");
+    req.mustExist = false;
+    auto chosen = CFileChooser::Choose(this, req);
+    if (!chosen) return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    app_.Settings().dataFile = NativePath(path);
+    OpenDocumentFile(path);
+}
+
+// ---- recent files ---------------------------------------------------------------------------
+
+void CMainFrame::AddRecentFile(const QString& path) {
+    auto& list = app_.Settings().recentFiles;
+    const std::string p = NativePath(path);
+    list.erase(std::remove(list.begin(), list.end(), p), list.end());
+    list.insert(list.begin(), p);
+    if (list.size() > kRecentFiles) list.resize(kRecentFiles);
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+    const auto& list = app_.Settings().recentFiles;
+    int shown = 0;
+    for (int i = 0; i < kRecentFiles; ++i) {
+        QAction* a = recentActions_[i];
+        if (i < static_cast<int>(list.size()) && !list[static_cast<std::size_t>(i)].empty()) {
+            QString path = FromNativePath(list[static_cast<std::size_t>(i)]);
+            path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            a->setText(QStringLiteral("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path));
+            a->setVisible(true);
+            ++shown;
+        } else {
+            a->setVisible(false);
+        }
+    }
+    recentPlaceholder_->setVisible(shown == 0);
+}
+
+void CMainFrame::OpenRecentFile(int index) {
+    auto& list = app_.Settings().recentFiles;
+    if (index < 0 || index >= static_cast<int>(list.size())) return;
+    const QString path = FromNativePath(list[static_cast<std::size_t>(index)]);
+    if (!OpenDocumentFile(path) && !QFileInfo::exists(path)) {
+        // A file that is gone leaves the list.
+        list.erase(list.begin() + index);
+        UpdateRecentFileMenu();
+    }
+}
+
+// ---- other commands -------------------------------------------------------------------------
+
+void CMainFrame::OnFilePath() {
+    CFilePath dlg(FromNativePath(app_.Doc().PathName()), this);
+    dlg.exec();
+}
+
+void CMainFrame::OnFileSearch() {
+    CFileSearchDlg dlg(this);
+    dlg.exec();
+}
+
+void CMainFrame::OnFilePrint() {
+    if (CPrinterDialogs::Print(this, app_.Printer())) view_->PrintList(app_.Printer());
+}
+
+void CMainFrame::OnFilePrintPreview() {
+    CPrinterDialogs::Preview(this, app_.Printer(), [this](QPrinter& p) { view_->PrintList(p); });
+}
+
+void CMainFrame::OnFilePageSetup() {
+    auto& s = app_.Settings();
+    QPrinter& printer = app_.Printer();
+    printer.setFullPage(false);
+    printer.setPageMargins(QMarginsF(s.marginLeft / 100.0, s.marginTop / 100.0,
+                                     s.marginRight / 100.0, s.marginBottom / 100.0),
+                           QPageLayout::Millimeter);
+    if (!CPrinterDialogs::PageSetup(this, printer)) return;
+    const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
+    s.marginLeft = qRound(m.left() * 100);
+    s.marginTop = qRound(m.top() * 100);
+    s.marginRight = qRound(m.right() * 100);
+    s.marginBottom = qRound(m.bottom() * 100);
+}
+
+void CMainFrame::OnDelete() {
+    CGolfDoc& doc = app_.Doc();
+    if (doc.rounds.empty()) {
+        CMessages::Warning(this, QStringLiteral("データが登録されていません。"));
+        return;
+    }
+    if (view_->SelectedRows().empty()) {
+        CMessages::Warning(this, QStringLiteral("削除するデータを選択して下さい。"));
+        return;
+    }
+    if (!CMessages::Ask(this, QStringLiteral("削除します。よろしいですか？"))) return;
+    auto& lines = app_.List().lines;
+    for (std::size_t pos = 0; pos < lines.size();) {
+        if (!lines[pos].selected) {
+            ++pos;
+            continue;
+        }
+        const int r = lines[pos].round;
+        app_.List().RemoveRoundLine(r);
+        doc.RemoveRound(r);
+    }
+    doc.MarkModified();
+    view_->LinesChanged();
+    DocumentChanged();
+}
+
+void CMainFrame::OnCheck(bool on) {
+    view_->SetChecks(on);
+    AfterCheckChange();
+}
+
+void CMainFrame::AfterCheckChange() {
+    if (app_.Settings().saveCheck == 1) {
+        app_.Doc().MarkModified();
+        DocumentChanged();
+    }
+}
+
+void CMainFrame::OnOptions() {
+    COption dlg(app_.Settings(), this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    view_->SortListByDate();
+    app_.ComputeCurrentYear();
+}
+
+void CMainFrame::OnHelp() {
+    const QString help = HelpFilePath();
+    if (help.isEmpty()) {
+        CMessages::Warning(this, QStringLiteral("ヘルプファイルが、見つかりません。"));
+        return;
+    }
+    CDesktopShell::OpenPath(help);
+}
+
+void CMainFrame::OnHomePage() {
+    CDesktopShell::Open(QUrl(QStringLiteral(LL_HOMEPAGE_URL)));
+}
+
+void CMainFrame::OnSupportMail() {
+    QUrl url(QStringLiteral("mailto:") + QStringLiteral(LL_SUPPORT_MAIL));
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("subject"),
+                   QString::fromLatin1(CLinksLedgerApp::kVersionText) + QStringLiteral(" 問合せ"));
+    url.setQuery(q);
+    CDesktopShell::Open(url);
+}
+
+void CMainFrame::OnAbout() {
+    CAboutDlg dlg(this);
+    dlg.exec();
+}
+
+// ---- placement and window events ------------------------------------------------------------
+
+void CMainFrame::RestorePlacement() {
+    const auto& s = app_.Settings();
+    QRect virt;
+    for (QScreen* screen : QGuiApplication::screens())
+        virt = virt.united(screen->geometry());
+    if (s.framePosX >= virt.left() && s.framePosX <= virt.right() && s.framePosY >= virt.top() &&
+        s.framePosY <= virt.bottom() && s.framePosX != INT_MIN && s.framePosY != INT_MIN) {
+        move(s.framePosX, s.framePosY);
+        resize(std::max(200, s.frameSizeX), std::max(150, s.frameSizeY));
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        // No usable saved position: the window system places the window; take a size that
+        // fits the screen.
+        const QSize avail = screen->availableSize();
+        resize(avail.width() * 3 / 4, avail.height() * 3 / 4);
+    }
+}
+
+void CMainFrame::StorePlacement() {
+    auto& s = app_.Settings();
+    const QRect normal =
+        (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
+    const QPoint framePos =
+        (isMaximized() || isMinimized() || isFullScreen()) ? normal.topLeft() : pos();
+    s.framePosX = framePos.x();
+    s.framePosY = framePos.y();
+    s.frameSizeX = normal.width();
+    s.frameSizeY = normal.height();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!SaveModified()) {
+        event->ignore();
+        return;
+    }
+    view_->StoreColumnWidths();
+    StorePlacement();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        for (const QUrl& u : event->mimeData()->urls()) {
+            if (u.isLocalFile()) {
+                event->acceptProposedAction();
+                return;
+            }
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& u : event->mimeData()->urls()) {
+        if (u.isLocalFile()) {
+            event->acceptProposedAction();
+            activateWindow();
+            OpenDocumentFile(u.toLocalFile());
+            return;
+        }
+    }
+}
+
+} // namespace ll::app

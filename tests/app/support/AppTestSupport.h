@@ -1,0 +1,101 @@
+// Recorders that stand in for message boxes, file dialogs and the desktop shell while a test
+// drives the real windows.
+#pragma once
+
+#include "app/shell/DesktopShell.h"
+#include "app/shell/FileChooser.h"
+#include "app/shell/Messages.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <deque>
+#include <optional>
+
+namespace ll::app::test {
+
+struct CShownMessage {
+    EMsgIcon icon;
+    QString text;
+    EMsgButtons buttons;
+};
+
+// Collects every message; answers questions from a queue (No, or Cancel where offered, when
+// the queue is empty).
+class CMessageRecorder {
+  public:
+    CMessageRecorder() {
+        old_ = CMessages::SetHandler([this](EMsgIcon icon, const QString& text, EMsgButtons b) {
+            shown.push_back({icon, text, b});
+            if (b == EMsgButtons::Ok) return EMsgAnswer::Ok;
+            if (answers.empty())
+                return b == EMsgButtons::YesNoCancel ? EMsgAnswer::Cancel : EMsgAnswer::No;
+            EMsgAnswer a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    ~CMessageRecorder() { CMessages::SetHandler(std::move(old_)); }
+    CMessageRecorder(const CMessageRecorder&) = delete;
+    CMessageRecorder& operator=(const CMessageRecorder&) = delete;
+
+    QStringList Texts() const {
+        QStringList out;
+        for (const auto& m : shown)
+            out << m.text;
+        return out;
+    }
+    void Clear() { shown.clear(); }
+
+    QList<CShownMessage> shown;
+    std::deque<EMsgAnswer> answers;
+
+  private:
+    CMessages::Handler old_;
+};
+
+// Answers file dialogs from a queue (cancel when empty) and keeps the requests.
+class CFileAnswerer {
+  public:
+    CFileAnswerer() {
+        old_ = CFileChooser::SetHandler([this](const CFileRequest& r) -> std::optional<QString> {
+            requests.push_back(r);
+            if (answers.empty()) return std::nullopt;
+            auto a = answers.front();
+            answers.pop_front();
+            return a;
+        });
+    }
+    ~CFileAnswerer() { CFileChooser::SetHandler(std::move(old_)); }
+    CFileAnswerer(const CFileAnswerer&) = delete;
+    CFileAnswerer& operator=(const CFileAnswerer&) = delete;
+
+    QList<CFileRequest> requests;
+    std::deque<std::optional<QString>> answers;
+
+  private:
+    CFileChooser::Handler old_;
+};
+
+// Keeps what would have been opened with the desktop shell.
+class CShellRecorder {
+  public:
+    CShellRecorder() {
+        old_ = CDesktopShell::SetHandler([this](const QUrl& u) {
+            opened.push_back(u);
+            return true;
+        });
+    }
+    ~CShellRecorder() { CDesktopShell::SetHandler(std::move(old_)); }
+    CShellRecorder(const CShellRecorder&) = delete;
+    CShellRecorder& operator=(const CShellRecorder&) = delete;
+
+    QList<QUrl> opened;
+
+  private:
+    CDesktopShell::Handler old_;
+};
+
+} // namespace ll::app::test
