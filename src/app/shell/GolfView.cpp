@@ -6,7 +6,6 @@
 #include "app/shell/RoundListModel.h"
 #include "core/text/Cp932.h"
 
-#include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QPainter>
@@ -50,7 +49,7 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     setTextElideMode(Qt::ElideRight);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setContextMenuPolicy(Qt::DefaultContextMenu);
+    setContextMenuPolicy(Qt::CustomContextMenu);
     setCornerButtonEnabled(false);
 
     verticalHeader()->hide();
@@ -232,10 +231,6 @@ std::vector<int> CGolfView::SelectedRows() const {
     return rows;
 }
 
-void CGolfView::contextMenuEvent(QContextMenuEvent* event) {
-    emit customContextMenuRequested(event->pos());
-}
-
 // ---- printing -------------------------------------------------------------------------------
 
 int CGolfView::RowsPerPage(int printableHeight, int lineHeight) {
@@ -300,6 +295,7 @@ bool CGolfView::PrintList(QPrinter& printer) {
     const QFont font = PrintFont(charWidth, &printer);
     const int lineH = QFontMetrics(font, &printer).height();
     const int rows = RowsPerPage(printableH, lineH);
+    printedRowsPerPage_ = rows;
     const std::vector<CPrintPage> pages = PrintPages(rows);
 
     std::vector<int> xs{left};

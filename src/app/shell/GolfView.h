@@ -53,13 +53,12 @@ class CGolfView : public QTableView {
     std::vector<CPrintPage> PrintPages(int rowsPerPage) const;
     // Prints the checked lines; false when the printout was abandoned.
     bool PrintList(QPrinter& printer);
+    // Rows per page of the last printout.
+    int PrintedRowsPerPage() const { return printedRowsPerPage_; }
 
   signals:
     void correctRequested();
     void checksChangedByUser();
-
-  protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void PushSelectionToView();
@@ -71,6 +70,7 @@ class CGolfView : public QTableView {
     CRoundListModel* model_;
     int averageCharWidth_ = 1; // screen average character width × 2 ÷ 3
     bool syncing_ = false;
+    int printedRowsPerPage_ = 0;
 };
 
 } // namespace ll::app

@@ -119,10 +119,12 @@ void CHeaderCustom::OnAdd() {
     const std::vector<int> from = SelectedRows(availableList_);
     const std::vector<int> at = SelectedRows(shownList_);
     std::vector<int> keepSelected;
-    for (int r : at) keepSelected.push_back(shown_[static_cast<std::size_t>(r)]);
+    for (int r : at)
+        keepSelected.push_back(shown_[static_cast<std::size_t>(r)]);
     std::size_t pos = at.empty() ? shown_.size() : static_cast<std::size_t>(at.front());
     std::vector<int> moving;
-    for (int r : from) moving.push_back(available_[static_cast<std::size_t>(r)]);
+    for (int r : from)
+        moving.push_back(available_[static_cast<std::size_t>(r)]);
     for (int k : moving) {
         available_.erase(std::find(available_.begin(), available_.end(), k));
         shown_.insert(shown_.begin() + static_cast<std::ptrdiff_t>(pos++), k);
@@ -132,7 +134,8 @@ void CHeaderCustom::OnAdd() {
 
 void CHeaderCustom::OnRemove() {
     std::vector<int> moving;
-    for (int r : SelectedRows(shownList_)) moving.push_back(shown_[static_cast<std::size_t>(r)]);
+    for (int r : SelectedRows(shownList_))
+        moving.push_back(shown_[static_cast<std::size_t>(r)]);
     for (int k : moving) {
         shown_.erase(std::find(shown_.begin(), shown_.end(), k));
         available_.insert(std::upper_bound(available_.begin(), available_.end(), k), k);
