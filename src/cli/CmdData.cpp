@@ -36,7 +36,8 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
             return;
         }
         std::size_t clubs = 0;
-        for (auto& l : doc.clubs.lists) clubs += l.size();
+        for (auto& l : doc.clubs.lists)
+            clubs += l.size();
         std::cout << "version: " << r.versionTag << "\n"
                   << "rounds: " << doc.rounds.size() << "\n"
                   << "courses: " << doc.courses.size() << "\n"
@@ -62,9 +63,8 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
     cSave->add_option("OUT", opt->out, "data file to write")->required();
     cSave->callback([opt, &state] {
         CGolfDoc doc;
-        state.exitCode = (LoadOrReport(doc, opt->in) && SaveOrReport(doc, opt->out))
-                             ? kExitOk
-                             : kExitFailure;
+        state.exitCode =
+            (LoadOrReport(doc, opt->in) && SaveOrReport(doc, opt->out)) ? kExitOk : kExitFailure;
     });
 
     auto* cAppend = app.add_subcommand("append", "Merge the rounds of OTHER into BASE");

@@ -6,9 +6,13 @@
 
 namespace ll::cli {
 
-void PrintError(std::string_view utf8) { std::cerr << utf8 << '\n'; }
+void PrintError(std::string_view utf8) {
+    std::cerr << utf8 << '\n';
+}
 
-std::string Out(std::string_view cp932) { return text::Cp932ToUtf8(cp932); }
+std::string Out(std::string_view cp932) {
+    return text::Cp932ToUtf8(cp932);
+}
 
 std::string In(std::string_view utf8, std::string_view what) {
     auto r = text::Utf8ToCp932(utf8);

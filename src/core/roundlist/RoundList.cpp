@@ -17,8 +17,7 @@ void CRoundList::Fill(const CGolfDoc& doc, int saveCheck) {
     }
 }
 
-void CRoundList::InsertListItem(const CGolfDoc& doc, int roundIndex, int position,
-                                int saveCheck) {
+void CRoundList::InsertListItem(const CGolfDoc& doc, int roundIndex, int position, int saveCheck) {
     if (roundIndex < Size())
         for (auto& l : lines)
             if (l.round >= roundIndex) ++l.round;
