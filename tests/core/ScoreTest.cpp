@@ -171,6 +171,21 @@ TEST(ScoreMatch, GrossNetAndHalfScores) {
     EXPECT_EQ(r.MatchResult(1, 1, my, their, myH, theirH), 2);
 
     EXPECT_EQ(r.MatchResult(0, 2, my, their, myH, theirH), 3) << "no score";
+
+    // The player's own score unknown: no result, and the player's halves are not counted.
+    r.matches[2].halfScore = {40, 50, -1};
+    r.halves[1].strokesTotal[0] = -1;
+    myH = theirH = 0;
+    EXPECT_EQ(r.MatchResult(0, 2, my, their, myH, theirH), 3);
+    EXPECT_EQ(my, -1);
+    EXPECT_EQ(myH, 0);
+    EXPECT_EQ(theirH, 2);
+    r.totalScore = -1;
+    EXPECT_EQ(r.MatchResult(0, 1, my, their, myH, theirH), 3) << "totals only, mine unknown";
+    CScore noHalves;
+    noHalves.matches[0].halfScore = {40, -1, -1};
+    EXPECT_EQ(noHalves.MatchResult(0, 0, my, their, myH, theirH), 3);
+    EXPECT_EQ(their, -1);
     EXPECT_EQ(r.MatchResult(2, 1, my, their, myH, theirH), 3) << "unknown kind";
 }
 

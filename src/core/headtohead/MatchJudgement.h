@@ -14,10 +14,7 @@ class CMatchJudgement {
     int theirHalves = 0;
 };
 
-// CScore::MatchResult of the entry in the given kind (0 gross, 1 net), except that the
-// player's score counts as unknown when a compared half lacks the player's strokes, and both
-// scores when the entry has half scores but the round has none of those halves. An unknown
-// score never judges a result.
+// CScore::MatchResult of the entry in the given kind (0 gross, 1 net), as one value.
 CMatchJudgement JudgeEntry(const CScore& round, int entry, int kind);
 
 } // namespace ll

@@ -457,31 +457,43 @@ int CScore::MatchResult(int kind, int entry, int& myScore, int& theirScore, int&
     myScore = theirScore = -1;
     if (entry < 0 || entry >= static_cast<int>(matches.size())) return 3;
     const CScoreMatch& m = matches[entry];
-    int n = NumHalves();
+    const int n = NumHalves();
+    int mine = -1, theirs = -1, myCount = 0, theirCount = 0;
     if (m.halfScore[0] == -1) {
-        theirScore = m.total;
-        if (theirScore != -1) theirHalves += n;
-        myScore = totalScore;
-        if (myScore != -1) myHalves += n;
+        theirs = m.total;
+        if (theirs != -1) theirCount = n;
+        mine = totalScore;
+        if (mine != -1) myCount = n;
     } else {
-        theirScore = myScore = 0;
+        mine = theirs = 0;
+        bool myGap = false;
         for (int i = 0; i < n && i < 3; ++i) {
             if (m.halfScore[i] == -1) continue;
-            theirScore += m.halfScore[i];
-            myScore += halves[i].strokesTotal[0];
-            ++myHalves;
-            ++theirHalves;
+            theirs += m.halfScore[i];
+            if (halves[i].strokesTotal[0] == -1) myGap = true;
+            mine += halves[i].strokesTotal[0];
+            ++myCount;
+            ++theirCount;
+        }
+        // A compared half without the player's strokes leaves the player's score unknown
+        // (adding its -1 would judge a stroke too few); no compared half at all leaves both.
+        if (theirCount == 0) mine = theirs = -1;
+        if (myGap || mine == -1) {
+            mine = -1;
+            myCount = 0;
         }
     }
-    int d;
-    if (kind == 0) {
-        if (theirScore == -1) return 3;
-        d = theirScore - myScore;
-    } else if (kind == 1) {
-        if (theirScore == -1) return 3;
-        d = theirScore - myScore;
+    myScore = mine;
+    theirScore = theirs;
+    myHalves += myCount;
+    theirHalves += theirCount;
+    // An unknown score on either side judges nothing (an unknown score of the player's own
+    // would otherwise count as a win).
+    if (mine == -1 || theirs == -1) return 3;
+    int d = theirs - mine;
+    if (kind == 1) {
         if (m.handicap != kNoHandicap) d += m.handicap;
-    } else {
+    } else if (kind != 0) {
         return 3;
     }
     if (d == kNoHandicap) return 3;
