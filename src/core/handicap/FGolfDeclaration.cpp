@@ -15,8 +15,9 @@ namespace ll {
 
 namespace {
 
-// The provisional handicap of a first declaration: rounded up from .5 and capped at 50.0, also
-// for a negative sum.
+// The provisional handicap of a first declaration: S x 0.96 / 5 + 0.5 truncated toward zero,
+// capped at 50.0. Unlike the declared handicap, a negative sum is not rounded away from zero; the
+// difference never changes a control gross (any plus handicap allows no extra stroke).
 int ProvisionalFromSum(int sum) {
     const float factor = 0.96f;
     float f = static_cast<float>(sum) * factor;
