@@ -121,9 +121,7 @@ CRoundSheet CRoundSheet::Compute(const CGolfDoc& doc, const CRoundList& list,
                     m.name != choice.names[slot])
                     continue;
                 int mine = -1, theirs = -1, myHalves = 0, theirHalves = 0;
-                int result = r.MatchResult(0, e, mine, theirs, myHalves, theirHalves);
-                // Without the player's score there is nothing to judge.
-                if (mine == -1) result = 3;
+                const int result = r.MatchResult(0, e, mine, theirs, myHalves, theirHalves);
                 CompanionRecord& rec = sheet.companions[slot];
                 if (rec.count < kKept) rec.entries.push_back({r.date, r.course, mine, theirs});
                 if (result == 0) ++rec.wins;
