@@ -22,8 +22,9 @@ std::string In(std::string_view utf8, std::string_view what) {
     return *r;
 }
 
-bool LoadOrReport(CGolfDoc& doc, const std::string& path) {
+bool LoadOrReport(CGolfDoc& doc, const std::string& path, std::string* versionTag) {
     CLoadResult r = LoadDocumentFile(doc, path, false);
+    if (versionTag) *versionTag = r.versionTag;
     if (!r.ok()) {
         PrintError(std::string(FileStatusMessage(r.status)) + " (" + path + ")");
         return false;
