@@ -1,10 +1,39 @@
 #include "cli/CheckedRounds.h"
 
-#include <algorithm>
+#include "cli/Common.h"
+#include "core/selection/Selection.h"
+
+#include <cstdio>
 #include <ctime>
+#include <map>
 #include <regex>
 
 namespace ll::cli {
+
+namespace {
+
+std::string CheckRegex(const std::string& s, const char* pattern, const char* what) {
+    const std::regex re(pattern);
+    return std::regex_match(s, re) ? std::string() : std::string("expected ") + what;
+}
+
+// "FROM..TO" -> two strings.
+std::pair<std::string, std::string> SplitRange(const std::string& s) {
+    std::size_t dots = s.find("..");
+    return {s.substr(0, dots), s.substr(dots + 2)};
+}
+
+void ParseYearMonth(const std::string& s, int& year, int& month) {
+    std::sscanf(s.c_str(), "%d-%d", &year, &month);
+}
+
+// An optional course-page or companion field: empty text means "any".
+std::optional<std::string> Field(const std::string& utf8, const char* what) {
+    if (utf8.empty()) return std::nullopt;
+    return In(utf8, what);
+}
+
+} // namespace
 
 CDate CCheckedOptions::Today() const {
     CDate d;
@@ -21,23 +50,181 @@ CDate CCheckedOptions::Today() const {
     return d;
 }
 
+int CCheckedOptions::CurrentYear() const {
+    return ll::CurrentYear(Today(), Settings().setting.yearChange);
+}
+
+CSettings CCheckedOptions::Settings() const {
+    CSettings s;
+    if (!settingsFile.empty()) {
+        auto ini = CIniFile::Load(settingsFile);
+        if (!ini) throw CLI::ValidationError("--settings", "cannot read " + settingsFile);
+        s.Load(*ini);
+    }
+    if (savedChecks) s.setting.saveCheck = 1;
+    if (command && command->count("--year-change") > 0) s.setting.yearChange = yearChange;
+    if (dateDir >= 0) s.setting.dateDir = dateDir;
+    if (!columns.empty()) s.header.order = columns;
+    s.UpdateCurrentYear(Today());
+    return s;
+}
+
+std::vector<std::pair<ESelectMethod, CSelectCondition>> CCheckedOptions::SelectionSteps() const {
+    std::vector<std::pair<ESelectMethod, CSelectCondition>> steps;
+    if (!command) return steps;
+    ESelectMethod pending = ESelectMethod::All;
+    bool pendingGiven = false;
+    bool courseOpen = false; // the last step is a course step that may take more fields
+    std::map<std::string, std::size_t> used;
+    auto next = [&](const std::vector<std::string>& values, const std::string& name) {
+        std::size_t i = used[name]++;
+        return i < values.size() ? values[i] : std::string();
+    };
+    auto start = [&](ESelectType type) -> CSelectCondition& {
+        CSelectCondition c;
+        c.type = type;
+        steps.emplace_back(pending, c);
+        pending = ESelectMethod::All;
+        pendingGiven = false;
+        courseOpen = type == ESelectType::Course;
+        return steps.back().second;
+    };
+    unsigned courseFields = 0; // fields the open course step has taken
+    auto courseField = [&](std::optional<std::string> CSelectCondition::*field, unsigned bit,
+                           const std::vector<std::string>& values, const std::string& name) {
+        std::string v = next(values, name);
+        // Course, green, half and tee given one after another form one condition; a field
+        // given twice, or a --and/--or/--not, starts the next one.
+        if (!courseOpen || pendingGiven || (courseFields & bit)) {
+            start(ESelectType::Course);
+            courseFields = 0;
+        }
+        steps.back().second.*field = Field(v, ("--" + name).c_str());
+        courseFields |= bit;
+    };
+    for (const CLI::Option* op : command->parse_order()) {
+        if (op->check_lname("and") || op->check_lname("or") || op->check_lname("not")) {
+            pending = op->check_lname("and")  ? ESelectMethod::And
+                      : op->check_lname("or") ? ESelectMethod::Or
+                                              : ESelectMethod::Not;
+            pendingGiven = true;
+            courseOpen = false;
+        } else if (op->check_lname("period")) {
+            auto [from, to] = SplitRange(next(periods, "period"));
+            CSelectCondition& c = start(ESelectType::Period);
+            ParseYearMonth(from, c.fromYear, c.fromMonth);
+            ParseYearMonth(to, c.toYear, c.toMonth);
+        } else if (op->check_lname("score")) {
+            auto [from, to] = SplitRange(next(scores, "score"));
+            CSelectCondition& c = start(ESelectType::Score);
+            c.scoreFrom = std::stoi(from);
+            c.scoreTo = std::stoi(to);
+        } else if (op->check_lname("course")) {
+            courseField(&CSelectCondition::course, 1, courses, "course");
+        } else if (op->check_lname("green")) {
+            courseField(&CSelectCondition::green, 2, greens, "green");
+        } else if (op->check_lname("half")) {
+            courseField(&CSelectCondition::half, 4, halves, "half");
+        } else if (op->check_lname("tee")) {
+            courseField(&CSelectCondition::tee, 8, tees, "tee");
+        } else if (op->check_lname("member")) {
+            std::string v = next(members, "member");
+            CSelectCondition& c = start(ESelectType::Member);
+            std::size_t slash = v.find('/');
+            if (slash == std::string::npos) {
+                c.name = Field(v, "--member");
+            } else {
+                c.group = Field(v.substr(0, slash), "--member");
+                c.name = Field(v.substr(slash + 1), "--member");
+            }
+            c.otherGroups = otherGroups;
+        } else if (op->check_lname("text")) {
+            std::string v = next(texts, "text");
+            CSelectCondition& c = start(ESelectType::Text);
+            c.text = In(v, "--text");
+            c.textFold = {ignoreBlanks, foldKana, foldWidth, foldCase};
+        }
+    }
+    if (pendingGiven)
+        throw CLI::ValidationError("--and/--or/--not", "must stand before a condition");
+    return steps;
+}
+
 void AddCheckedOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& opt) {
+    opt->command = cmd;
+    cmd->add_option("--settings", opt->settingsFile, "settings file to read (never written)")
+        ->check(CLI::ExistingFile);
     cmd->add_flag("--saved-checks", opt->savedChecks, "use the check states stored in the file");
     cmd->add_option("--today", opt->today, "today's date (YYYY-MM-DD)")
         ->check([](const std::string& s) {
-            static const std::regex re(R"(\d{4}-\d{2}-\d{2})");
-            return std::regex_match(s, re) ? std::string() : "expected YYYY-MM-DD";
+            return CheckRegex(s, R"(\d{4}-\d{2}-\d{2})", "YYYY-MM-DD");
         });
     cmd->add_option("--year-change", opt->yearChange, "the YearChange setting (0 or 1)")
         ->check(CLI::IsMember({0, 1}));
+
+    const char* group = "Selection (applied in order; method all unless --and/--or/--not)";
+    auto many = [&](const char* name, std::vector<std::string>& target, const char* help) {
+        return cmd->add_option(name, target, help)
+            ->group(group)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+            ->allow_extra_args(false);
+    };
+    many("--period", opt->periods, "rounds from FROM to TO month (YYYY-MM..YYYY-MM)")
+        ->check([](const std::string& s) {
+            return CheckRegex(s, R"(\d{4}-(0[1-9]|1[0-2])\.\.\d{4}-(0[1-9]|1[0-2]))",
+                              "YYYY-MM..YYYY-MM");
+        });
+    many("--course", opt->courses, "course name contains TEXT (empty: any)");
+    many("--green", opt->greens, "green contains TEXT");
+    many("--half", opt->halves, "a half's name contains TEXT");
+    many("--tee", opt->tees, "tee contains TEXT");
+    many("--score", opt->scores, "score converted to par 72 from FROM to TO (FROM..TO)")
+        ->check([](const std::string& s) {
+            return CheckRegex(s, R"(-?\d{1,6}\.\.-?\d{1,6})", "FROM..TO");
+        });
+    many("--member", opt->members, "a companion of GROUP/NAME (either side empty: any)");
+    cmd->add_flag("--other-groups", opt->otherGroups, "--member also finds other-group entries")
+        ->group(group);
+    many("--text", opt->texts, "TEXT occurs in a text field of the round");
+    cmd->add_flag("--fold-case", opt->foldCase, "--text: upper and lower case alike")->group(group);
+    cmd->add_flag("--fold-width", opt->foldWidth, "--text: full and half width alike")
+        ->group(group);
+    cmd->add_flag("--fold-kana", opt->foldKana, "--text: hiragana and katakana alike")
+        ->group(group);
+    cmd->add_flag("--ignore-blanks", opt->ignoreBlanks, "--text: blanks ignored")->group(group);
+    cmd->add_flag("--and", opt->andFlags, "the next condition narrows the checked rounds")
+        ->group(group);
+    cmd->add_flag("--or", opt->orFlags, "the next condition adds to the checked rounds")
+        ->group(group);
+    cmd->add_flag("--not", opt->notFlags, "the next condition removes from the checked rounds")
+        ->group(group);
 }
 
-CRoundList BuildList(const CGolfDoc& doc, const CCheckedOptions& opt) {
+std::vector<int> ParseColumnKeys(const std::string& keys) {
+    std::vector<int> kinds;
+    std::size_t pos = 0;
+    while (pos <= keys.size()) {
+        std::size_t comma = keys.find(',', pos);
+        if (comma == std::string::npos) comma = keys.size();
+        std::string key = keys.substr(pos, comma - pos);
+        int kind = ColumnKindOfKey(key);
+        if (kind < 0) throw CLI::ValidationError("--columns", "unknown column key: " + key);
+        kinds.push_back(kind);
+        pos = comma + 1;
+    }
+    return kinds;
+}
+
+CRoundList BuildList(const CGolfDoc& doc, const CCheckedOptions& opt, int* lastCount) {
+    CSettings s = opt.Settings();
+    auto steps = opt.SelectionSteps();
     CRoundList list;
-    list.Fill(doc, opt.savedChecks ? 1 : 0);
-    std::stable_sort(list.lines.begin(), list.lines.end(), [&](const auto& a, const auto& b) {
-        return doc.rounds[a.round].date > doc.rounds[b.round].date;
-    });
+    list.Fill(doc, s.setting.saveCheck);
+    list.SortListByDate(doc, s.header.order, s.setting.dateDir);
+    int count = -1;
+    for (const auto& [method, condition] : steps)
+        count = ApplySelection(doc, list, condition, method);
+    if (lastCount) *lastCount = count;
     return list;
 }
 
