@@ -182,7 +182,8 @@ void AddCheckedOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& op
         ->check([](const std::string& s) {
             return CheckRegex(s, R"(-?\d{1,6}\.\.-?\d{1,6})", "FROM..TO");
         });
-    many("--member", opt->members, "a companion of GROUP/NAME (either side empty: any)");
+    many("--member", opt->members,
+         "a companion GROUP/NAME (a side left empty: any; no slash: NAME)");
     cmd->add_flag("--other-groups", opt->otherGroups, "--member also finds other-group entries")
         ->group(group);
     many("--text", opt->texts, "TEXT occurs in a text field of the round");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/datafile/GolfDoc.h"
+#include "core/roundlist/ColumnTable.h"
 #include "core/roundlist/RoundList.h"
 
 #include <string>

@@ -1,6 +1,6 @@
-// Sorting the round list by a column. Every line gets a key once (tier, number or text), then
-// the lines are stable-sorted on the keys, so a sort costs one pass of derived values plus
-// the comparisons.
+// Sorting the round list by a column. Every round gets a key once (tier, then a number or a
+// text that becomes its rank among the texts), then the lines are stable-sorted on the keys,
+// so a sort costs one pass of derived values plus number comparisons.
 //
 // Order of each kind ("last": lines that stay at the end in both directions; with two rules
 // the first one listed goes further down):
@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <unordered_map>
 
 namespace ll {
 
@@ -314,23 +315,46 @@ CSortKey MakeKey(const CScore& r, int kind, int dateDir, bool checked) {
 void CRoundList::SortByKind(const CGolfDoc& doc, int kind, bool reverse, int dateDir) {
     if (!IsColumnKind(kind) || lines.size() < 2) return;
     const int nRounds = static_cast<int>(doc.rounds.size());
+    // Keys per round, walking the rounds in array order (the order they lie in memory).
+    std::vector<CSortKey> byRound(doc.rounds.size());
+    if (kind != kColNo)
+        for (int r = 0; r < nRounds; ++r)
+            byRound[r] = MakeKey(doc.rounds[r], kind, dateDir, true);
     std::vector<CSortKey> keys(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const CListLine& l = lines[i];
-        if (l.round >= 0 && l.round < nRounds)
-            keys[i] = MakeKey(doc.rounds[l.round], kind, dateDir, l.checked);
-        else
+        if (l.round < 0 || l.round >= nRounds)
             keys[i].tier = 3; // a line without a round (cannot happen through the commands)
+        else if (kind == kColNo)
+            keys[i].num = l.checked ? 0 : 1;
+        else
+            keys[i] = byRound[l.round];
         keys[i].line = static_cast<int>(i);
     }
-    const int textDir = TextDirection(kind);
-    auto before = [&](const CSortKey& a, const CSortKey& b) {
+    // Text columns: every distinct text gets its rank in byte order, so the sort itself
+    // compares numbers (most columns repeat a few texts many times).
+    if (const int textDir = TextDirection(kind)) {
+        std::unordered_map<std::string_view, int> ids;
+        std::vector<std::string_view> distinct;
+        for (auto& k : keys) {
+            auto [it, added] = ids.try_emplace(k.text, static_cast<int>(distinct.size()));
+            if (added) distinct.push_back(k.text);
+            k.num = it->second;
+        }
+        std::vector<int> byText(distinct.size());
+        for (std::size_t i = 0; i < byText.size(); ++i)
+            byText[i] = static_cast<int>(i);
+        std::sort(byText.begin(), byText.end(),
+                  [&](int a, int b) { return distinct[a] < distinct[b]; });
+        std::vector<long long> rank(distinct.size());
+        for (std::size_t r = 0; r < byText.size(); ++r)
+            rank[byText[r]] = textDir > 0 ? static_cast<long long>(r) : -static_cast<long long>(r);
+        for (auto& k : keys)
+            k.num = rank[k.num];
+    }
+    auto before = [reverse](const CSortKey& a, const CSortKey& b) {
         if (a.tier != b.tier) return a.tier < b.tier;
-        const CSortKey& x = reverse ? b : a;
-        const CSortKey& y = reverse ? a : b;
-        if (textDir > 0) return x.text < y.text;
-        if (textDir < 0) return y.text < x.text;
-        return x.num < y.num;
+        return reverse ? b.num < a.num : a.num < b.num;
     };
     std::stable_sort(keys.begin(), keys.end(), before);
     std::vector<CListLine> sorted;

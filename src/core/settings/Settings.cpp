@@ -191,10 +191,10 @@ void CSettings::Save(CIniFile& ini) const {
 
     for (int k = 0; k < kColumnCount; ++k)
         ini.SetInt(kHeader, kColumnTable[k].key, header.widths[k]);
-    // Entries beyond the new order would be read back by nobody, but keep the file tidy.
+    // Order entries of an earlier, longer order would stay behind unread: remove them all
+    // and write the current ones.
     for (const auto& key : ini.Keys(kHeader))
-        if (key.size() > kHeaderList.size() && ColumnKindOfKey(key) < 0 &&
-            key.compare(0, kHeaderList.size(), kHeaderList) == 0)
+        if (key.size() > kHeaderList.size() && key.compare(0, kHeaderList.size(), kHeaderList) == 0)
             ini.RemoveKey(kHeader, key);
     ini.SetInt(kHeader, kHeaderList, static_cast<long long>(header.order.size()));
     for (std::size_t p = 0; p < header.order.size(); ++p) {
