@@ -3,13 +3,11 @@
 // the selected rows; the column model changes only when the caller takes Shown() on OK.
 #pragma once
 
-#include <string_view>
+#include "core/roundlist/RoundListMessages.h"
+
 #include <vector>
 
 namespace ll {
-
-// Warning when OK is pressed with no shown column (UTF-8).
-inline constexpr std::string_view kColumnChoiceEmpty = "少なくとも一つは選択して下さい";
 
 class CColumnChoice {
   public:

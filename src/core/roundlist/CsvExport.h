@@ -12,15 +12,13 @@
 #include "core/datafile/GolfDoc.h"
 #include "core/roundlist/ColumnTable.h"
 #include "core/roundlist/RoundList.h"
+#include "core/roundlist/RoundListMessages.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ll {
-
-// Message when the file cannot be created (UTF-8).
-inline constexpr std::string_view kCsvCannotWrite = "ファイルを書き込み出来ません!!";
 
 // The field text of one column for one round (before quoting).
 std::string CsvFieldText(const CScore& round, int kind);

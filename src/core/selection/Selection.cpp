@@ -1,5 +1,7 @@
 #include "core/selection/Selection.h"
 
+#include "core/selection/SelectMessages.h"
+
 namespace ll {
 
 int ApplySelection(const CGolfDoc& doc, CRoundList& list, const CSelectCondition& condition,
@@ -41,8 +43,8 @@ int RunSelection(CGolfDoc& doc, CRoundList& list, const CSelectCondition& condit
 }
 
 std::string SelectResultMessage(int count) {
-    if (count == 0) return "データが見つかりませんでした。";
-    return std::to_string(count) + " 件のデータが見つかりました。";
+    if (count == 0) return std::string(kSelectNotFound);
+    return std::to_string(count) + std::string(kSelectFound);
 }
 
 } // namespace ll
