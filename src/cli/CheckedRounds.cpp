@@ -102,32 +102,36 @@ std::vector<std::pair<ESelectMethod, CSelectCondition>> CCheckedOptions::Selecti
         steps.back().second.*field = Field(v, ("--" + name).c_str());
         courseFields |= bit;
     };
+    auto Is = [this](const CLI::Option* op, const char* name) {
+        auto it = selectionOptions.find(op);
+        return it != selectionOptions.end() && it->second == name;
+    };
     for (const CLI::Option* op : command->parse_order()) {
-        if (op->check_lname("and") || op->check_lname("or") || op->check_lname("not")) {
-            pending = op->check_lname("and")  ? ESelectMethod::And
-                      : op->check_lname("or") ? ESelectMethod::Or
-                                              : ESelectMethod::Not;
+        if (Is(op, "and") || Is(op, "or") || Is(op, "not")) {
+            pending = Is(op, "and")  ? ESelectMethod::And
+                      : Is(op, "or") ? ESelectMethod::Or
+                                     : ESelectMethod::Not;
             pendingGiven = true;
             courseOpen = false;
-        } else if (op->check_lname("period")) {
+        } else if (Is(op, "period")) {
             auto [from, to] = SplitRange(next(periods, "period"));
             CSelectCondition& c = start(ESelectType::Period);
             ParseYearMonth(from, c.fromYear, c.fromMonth);
             ParseYearMonth(to, c.toYear, c.toMonth);
-        } else if (op->check_lname("score")) {
+        } else if (Is(op, "score")) {
             auto [from, to] = SplitRange(next(scores, "score"));
             CSelectCondition& c = start(ESelectType::Score);
             c.scoreFrom = std::stoi(from);
             c.scoreTo = std::stoi(to);
-        } else if (op->check_lname("course")) {
+        } else if (Is(op, "course")) {
             courseField(&CSelectCondition::course, 1, courses, "course");
-        } else if (op->check_lname("green")) {
+        } else if (Is(op, "green")) {
             courseField(&CSelectCondition::green, 2, greens, "green");
-        } else if (op->check_lname("half")) {
+        } else if (Is(op, "half")) {
             courseField(&CSelectCondition::half, 4, halves, "half");
-        } else if (op->check_lname("tee")) {
+        } else if (Is(op, "tee")) {
             courseField(&CSelectCondition::tee, 8, tees, "tee");
-        } else if (op->check_lname("member")) {
+        } else if (Is(op, "member")) {
             std::string v = next(members, "member");
             CSelectCondition& c = start(ESelectType::Member);
             std::size_t slash = v.find('/');
@@ -138,7 +142,7 @@ std::vector<std::pair<ESelectMethod, CSelectCondition>> CCheckedOptions::Selecti
                 c.name = Field(v.substr(slash + 1), "--member");
             }
             c.otherGroups = otherGroups;
-        } else if (op->check_lname("text")) {
+        } else if (Is(op, "text")) {
             std::string v = next(texts, "text");
             CSelectCondition& c = start(ESelectType::Text);
             c.text = In(v, "--text");
@@ -149,6 +153,55 @@ std::vector<std::pair<ESelectMethod, CSelectCondition>> CCheckedOptions::Selecti
         throw CLI::ValidationError("--and/--or/--not", "must stand before a condition");
     return steps;
 }
+
+namespace {
+
+// The selection options. A name the command already uses for an option of its own stays the
+// command's (the round sheet's --course, for instance).
+void AddSelectionOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& opt) {
+    const char* group = "Selection (applied in order; method all unless --and/--or/--not)";
+    auto free = [cmd](const std::string& name) { return !cmd->get_option_no_throw(name); };
+    auto keep = [&](CLI::Option* o, const char* name) {
+        opt->selectionOptions[o] = name;
+        return o->group(group);
+    };
+    auto many = [&](const char* name, std::vector<std::string>& target, const char* help,
+                    const char* pattern = nullptr, const char* form = nullptr) {
+        std::string flag = std::string("--") + name;
+        if (!free(flag)) return;
+        CLI::Option* o = cmd->add_option(flag, target, help)
+                             ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+                             ->allow_extra_args(false);
+        if (pattern)
+            o->check(
+                [pattern, form](const std::string& s) { return CheckRegex(s, pattern, form); });
+        keep(o, name);
+    };
+    auto flag = [&](const char* name, auto& target, const char* help) {
+        std::string f = std::string("--") + name;
+        if (free(f)) keep(cmd->add_flag(f, target, help), name);
+    };
+    many("period", opt->periods, "rounds from FROM to TO month (YYYY-MM..YYYY-MM)",
+         R"(\d{4}-(0[1-9]|1[0-2])\.\.\d{4}-(0[1-9]|1[0-2]))", "YYYY-MM..YYYY-MM");
+    many("course", opt->courses, "course name contains TEXT (empty: any)");
+    many("green", opt->greens, "green contains TEXT");
+    many("half", opt->halves, "a half's name contains TEXT");
+    many("tee", opt->tees, "tee contains TEXT");
+    many("score", opt->scores, "score converted to par 72 from FROM to TO (FROM..TO)",
+         R"(-?\d{1,6}\.\.-?\d{1,6})", "FROM..TO");
+    many("member", opt->members, "a companion GROUP/NAME (a side left empty: any; no slash: NAME)");
+    flag("other-groups", opt->otherGroups, "--member also finds other-group entries");
+    many("text", opt->texts, "TEXT occurs in a text field of the round");
+    flag("fold-case", opt->foldCase, "--text: upper and lower case alike");
+    flag("fold-width", opt->foldWidth, "--text: full and half width alike");
+    flag("fold-kana", opt->foldKana, "--text: hiragana and katakana alike");
+    flag("ignore-blanks", opt->ignoreBlanks, "--text: blanks ignored");
+    flag("and", opt->andFlags, "the next condition narrows the checked rounds");
+    flag("or", opt->orFlags, "the next condition adds to the checked rounds");
+    flag("not", opt->notFlags, "the next condition removes from the checked rounds");
+}
+
+} // namespace
 
 void AddCheckedOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& opt) {
     opt->command = cmd;
@@ -161,44 +214,8 @@ void AddCheckedOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& op
         });
     cmd->add_option("--year-change", opt->yearChange, "the YearChange setting (0 or 1)")
         ->check(CLI::IsMember({0, 1}));
-
-    const char* group = "Selection (applied in order; method all unless --and/--or/--not)";
-    auto many = [&](const char* name, std::vector<std::string>& target, const char* help) {
-        return cmd->add_option(name, target, help)
-            ->group(group)
-            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-            ->allow_extra_args(false);
-    };
-    many("--period", opt->periods, "rounds from FROM to TO month (YYYY-MM..YYYY-MM)")
-        ->check([](const std::string& s) {
-            return CheckRegex(s, R"(\d{4}-(0[1-9]|1[0-2])\.\.\d{4}-(0[1-9]|1[0-2]))",
-                              "YYYY-MM..YYYY-MM");
-        });
-    many("--course", opt->courses, "course name contains TEXT (empty: any)");
-    many("--green", opt->greens, "green contains TEXT");
-    many("--half", opt->halves, "a half's name contains TEXT");
-    many("--tee", opt->tees, "tee contains TEXT");
-    many("--score", opt->scores, "score converted to par 72 from FROM to TO (FROM..TO)")
-        ->check([](const std::string& s) {
-            return CheckRegex(s, R"(-?\d{1,6}\.\.-?\d{1,6})", "FROM..TO");
-        });
-    many("--member", opt->members,
-         "a companion GROUP/NAME (a side left empty: any; no slash: NAME)");
-    cmd->add_flag("--other-groups", opt->otherGroups, "--member also finds other-group entries")
-        ->group(group);
-    many("--text", opt->texts, "TEXT occurs in a text field of the round");
-    cmd->add_flag("--fold-case", opt->foldCase, "--text: upper and lower case alike")->group(group);
-    cmd->add_flag("--fold-width", opt->foldWidth, "--text: full and half width alike")
-        ->group(group);
-    cmd->add_flag("--fold-kana", opt->foldKana, "--text: hiragana and katakana alike")
-        ->group(group);
-    cmd->add_flag("--ignore-blanks", opt->ignoreBlanks, "--text: blanks ignored")->group(group);
-    cmd->add_flag("--and", opt->andFlags, "the next condition narrows the checked rounds")
-        ->group(group);
-    cmd->add_flag("--or", opt->orFlags, "the next condition adds to the checked rounds")
-        ->group(group);
-    cmd->add_flag("--not", opt->notFlags, "the next condition removes from the checked rounds")
-        ->group(group);
+    // The selection options are added when the command's own options are all in place.
+    cmd->preparse_callback([cmd, opt](std::size_t) { AddSelectionOptions(cmd, opt); });
 }
 
 std::vector<int> ParseColumnKeys(const std::string& keys) {

@@ -13,6 +13,7 @@
 #include "core/settings/Settings.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@ struct CCheckedOptions {
          ignoreBlanks = false;
     int andFlags = 0, orFlags = 0, notFlags = 0;
     CLI::App* command = nullptr; // the command these options belong to
+    std::map<const CLI::Option*, std::string> selectionOptions; // option -> name ("course")
 
     CDate Today() const;
     // "This year" from Today() and the "YearChange" in force.
@@ -49,6 +51,9 @@ struct CCheckedOptions {
 // Adds --settings, --saved-checks, --today, --year-change and the selection options
 // (--period, --course, --green, --half, --tee, --score, --member, --other-groups, --text,
 // --fold-case, --fold-width, --fold-kana, --ignore-blanks, --and, --or, --not) to a command.
+// The selection options are added when the command starts parsing (its pre-parse callback),
+// and only under names the command has not taken for options of its own, so a command may
+// add its own --course before or after this call.
 void AddCheckedOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& opt);
 
 // Parses "KEY,KEY,..." of "Column…" keys (the old names too); throws CLI::ValidationError.
