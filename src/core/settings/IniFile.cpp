@@ -154,6 +154,14 @@ void CIniFile::RemoveSection(std::string_view section) {
         }
 }
 
+void CIniFile::RemoveKey(std::string_view section, std::string_view key) {
+    for (auto& s : sections_)
+        if (EqualNoCase(s.name, section)) {
+            std::erase_if(s.entries, [&](const CEntry& e) { return EqualNoCase(e.key, key); });
+            return;
+        }
+}
+
 std::string CIniFile::Serialize() const {
     std::string out;
     for (const auto& s : sections_) {
