@@ -29,15 +29,15 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
     cInfo->add_option("FILE", opt->in, "data file")->required();
     cInfo->callback([opt, &state] {
         CGolfDoc doc;
-        CLoadResult r = LoadDocumentFile(doc, opt->in, false);
-        if (!r.ok()) {
-            PrintError(FileStatusMessage(r.status));
+        std::string tag;
+        if (!LoadOrReport(doc, opt->in, &tag)) {
             state.exitCode = kExitFailure;
             return;
         }
         std::size_t clubs = 0;
-        for (auto& l : doc.clubs.lists) clubs += l.size();
-        std::cout << "version: " << r.versionTag << "\n"
+        for (auto& l : doc.clubs.lists)
+            clubs += l.size();
+        std::cout << "version: " << tag << "\n"
                   << "rounds: " << doc.rounds.size() << "\n"
                   << "courses: " << doc.courses.size() << "\n"
                   << "groups: " << doc.members.size() << "\n"
@@ -48,13 +48,12 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
     cDump->add_option("FILE", opt->in, "data file")->required();
     cDump->callback([opt, &state] {
         CGolfDoc doc;
-        CLoadResult r = LoadDocumentFile(doc, opt->in, false);
-        if (!r.ok()) {
-            PrintError(FileStatusMessage(r.status));
+        std::string tag;
+        if (!LoadOrReport(doc, opt->in, &tag)) {
             state.exitCode = kExitFailure;
             return;
         }
-        std::cout << DocumentToJson(doc, r.versionTag).dump(2) << "\n";
+        std::cout << DocumentToJson(doc, tag).dump(2) << "\n";
     });
 
     auto* cSave = app.add_subcommand("save", "Load a data file and store it as V130");
@@ -62,9 +61,8 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
     cSave->add_option("OUT", opt->out, "data file to write")->required();
     cSave->callback([opt, &state] {
         CGolfDoc doc;
-        state.exitCode = (LoadOrReport(doc, opt->in) && SaveOrReport(doc, opt->out))
-                             ? kExitOk
-                             : kExitFailure;
+        state.exitCode =
+            (LoadOrReport(doc, opt->in) && SaveOrReport(doc, opt->out)) ? kExitOk : kExitFailure;
     });
 
     auto* cAppend = app.add_subcommand("append", "Merge the rounds of OTHER into BASE");

@@ -6,9 +6,13 @@
 
 namespace ll::cli {
 
-void PrintError(std::string_view utf8) { std::cerr << utf8 << '\n'; }
+void PrintError(std::string_view utf8) {
+    std::cerr << utf8 << '\n';
+}
 
-std::string Out(std::string_view cp932) { return text::Cp932ToUtf8(cp932); }
+std::string Out(std::string_view cp932) {
+    return text::Cp932ToUtf8(cp932);
+}
 
 std::string In(std::string_view utf8, std::string_view what) {
     auto r = text::Utf8ToCp932(utf8);
@@ -18,8 +22,9 @@ std::string In(std::string_view utf8, std::string_view what) {
     return *r;
 }
 
-bool LoadOrReport(CGolfDoc& doc, const std::string& path) {
+bool LoadOrReport(CGolfDoc& doc, const std::string& path, std::string* versionTag) {
     CLoadResult r = LoadDocumentFile(doc, path, false);
+    if (versionTag) *versionTag = r.versionTag;
     if (!r.ok()) {
         PrintError(std::string(FileStatusMessage(r.status)) + " (" + path + ")");
         return false;

@@ -26,8 +26,9 @@ std::string Out(std::string_view cp932);
 // UTF-8 argument -> CP932; throws CLI::ValidationError when it cannot be held in CP932.
 std::string In(std::string_view utf8, std::string_view what);
 
-// Loads a data file; on failure prints the message and returns false.
-bool LoadOrReport(CGolfDoc& doc, const std::string& path);
+// Loads a data file; on failure prints the message and returns false. versionTag, when given,
+// receives the tag read.
+bool LoadOrReport(CGolfDoc& doc, const std::string& path, std::string* versionTag = nullptr);
 // Saves; on failure prints the message and returns false.
 bool SaveOrReport(const CGolfDoc& doc, const std::string& path);
 

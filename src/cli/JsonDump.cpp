@@ -10,19 +10,22 @@ namespace {
 
 template <class A> Json Ints(const A& a) {
     Json j = Json::array();
-    for (auto v : a) j.push_back(static_cast<int>(v));
+    for (auto v : a)
+        j.push_back(static_cast<int>(v));
     return j;
 }
 
 template <class A> Json Rows(const A& a) {
     Json j = Json::array();
-    for (const auto& row : a) j.push_back(Ints(row));
+    for (const auto& row : a)
+        j.push_back(Ints(row));
     return j;
 }
 
 Json Strings(const auto& a) {
     Json j = Json::array();
-    for (const auto& s : a) j.push_back(Out(s));
+    for (const auto& s : a)
+        j.push_back(Out(s));
     return j;
 }
 
@@ -64,8 +67,10 @@ Json CourseToJson(const CCourse& c) {
     Json j;
     j["name"] = Out(c.name);
     Json greens = Json::array(), tees = Json::array(), halves = Json::array();
-    for (auto& g : c.greens) greens.push_back(Out(g.name));
-    for (auto& t : c.tees) tees.push_back(Out(t.name));
+    for (auto& g : c.greens)
+        greens.push_back(Out(g.name));
+    for (auto& t : c.tees)
+        tees.push_back(Out(t.name));
     for (auto& h : c.halves) {
         Json hj;
         hj["name"] = Out(h.name);
@@ -81,7 +86,8 @@ Json CourseToJson(const CCourse& c) {
         Json gj = Json::array();
         for (auto& t : g.tees) {
             Json tj = Json::array();
-            for (auto& h : t.halves) tj.push_back(Ints(h.yards));
+            for (auto& h : t.halves)
+                tj.push_back(Ints(h.yards));
             gj.push_back(tj);
         }
         table.push_back(gj);
@@ -114,7 +120,8 @@ Json RoundToJson(const CScore& r) {
     j["green"] = Out(r.green);
     j["tee"] = Out(r.tee);
     Json halves = Json::array();
-    for (auto& h : r.halves) halves.push_back(HalfToJson(h));
+    for (auto& h : r.halves)
+        halves.push_back(HalfToJson(h));
     j["halves"] = halves;
     j["totalPar"] = r.totalPar;
     j["totalYards"] = r.totalYards;
@@ -137,7 +144,8 @@ Json RoundToJson(const CScore& r) {
     j["fgolfControlGross"] = r.fgolfControlGross;
     j["fgolfDifferential"] = r.fgolfDifferential;
     Json matches = Json::array();
-    for (auto& m : r.matches) matches.push_back(MatchToJson(m));
+    for (auto& m : r.matches)
+        matches.push_back(MatchToJson(m));
     j["matches"] = matches;
     j["startHour"] = r.startHour;
     j["startMinute"] = r.startMinute;
@@ -175,8 +183,10 @@ Json RoundToJson(const CScore& r) {
     d["FairwayKeepRate"] = r.FairwayKeepRate();
     d["SandSaveRate"] = r.SandSaveRate();
     Json byScore = Json::array(), byPutts = Json::array();
-    for (int k = -2; k <= 3; ++k) byScore.push_back(r.CountByScore(k));
-    for (int k = 0; k <= 4; ++k) byPutts.push_back(r.CountByPutts(k));
+    for (int k = -2; k <= 3; ++k)
+        byScore.push_back(r.CountByScore(k));
+    for (int k = 0; k <= 4; ++k)
+        byPutts.push_back(r.CountByPutts(k));
     d["CountByScore"] = byScore;
     d["CountByPutts"] = byPutts;
     d["DiffScore"] = r.DiffScore();
@@ -190,10 +200,12 @@ Json DocumentToJson(const CGolfDoc& doc, const std::string& versionTag) {
     Json j;
     j["version"] = versionTag;
     Json rounds = Json::array();
-    for (auto& r : doc.rounds) rounds.push_back(RoundToJson(r));
+    for (auto& r : doc.rounds)
+        rounds.push_back(RoundToJson(r));
     j["rounds"] = std::move(rounds);
     Json courses = Json::array();
-    for (auto& c : doc.courses) courses.push_back(CourseToJson(c));
+    for (auto& c : doc.courses)
+        courses.push_back(CourseToJson(c));
     j["courses"] = std::move(courses);
     Json members = Json::array();
     for (auto& m : doc.members) {
@@ -204,7 +216,8 @@ Json DocumentToJson(const CGolfDoc& doc, const std::string& versionTag) {
     }
     j["members"] = members;
     Json clubs = Json::array();
-    for (auto& l : doc.clubs.lists) clubs.push_back(Strings(l));
+    for (auto& l : doc.clubs.lists)
+        clubs.push_back(Strings(l));
     j["clubs"] = clubs;
     Json jga;
     jga["playerName"] = Out(doc.jga.playerName);

@@ -63,7 +63,8 @@ inline std::string Quote(const std::string& s) {
 inline CRun RunCli(std::initializer_list<std::string> args) {
     CTempDir tmp;
     std::string cmd = Quote(LL_CLI_PATH);
-    for (const auto& a : args) cmd += " " + Quote(a);
+    for (const auto& a : args)
+        cmd += " " + Quote(a);
     cmd += " >" + Quote((tmp / "out").string()) + " 2>" + Quote((tmp / "err").string());
     CRun r;
     int st = std::system(cmd.c_str());

@@ -11,7 +11,9 @@
 
 namespace ll::test {
 
-inline std::string S(const char* utf8) { return text::Sjis(utf8); }
+inline std::string S(const char* utf8) {
+    return text::Sjis(utf8);
+}
 
 // A half named `name` with the given pars and player strokes (and putts when given); totals
 // are computed.
@@ -19,7 +21,8 @@ inline CScoreHalf MakeHalf(const char* name, std::vector<int> par, std::vector<i
                            std::vector<int> putts = {}) {
     CScoreHalf h;
     h.name = S(name);
-    for (std::size_t i = 0; i < 9 && i < par.size(); ++i) h.par[i] = static_cast<std::int8_t>(par[i]);
+    for (std::size_t i = 0; i < 9 && i < par.size(); ++i)
+        h.par[i] = static_cast<std::int8_t>(par[i]);
     for (std::size_t i = 0; i < 9 && i < strokes.size(); ++i)
         h.strokes[0][i] = static_cast<std::int8_t>(strokes[i]);
     for (std::size_t i = 0; i < 9 && i < putts.size(); ++i)
@@ -32,7 +35,9 @@ inline CScoreHalf MakeHalf(const char* name, std::vector<int> par, std::vector<i
 
 // Nine holes of par 4 except holes 3 and 7 (par 3) and 5 (par 5): par 35... use explicit
 // vectors in tests where the numbers matter.
-inline std::vector<int> Nine(int v) { return std::vector<int>(9, v); }
+inline std::vector<int> Nine(int v) {
+    return std::vector<int>(9, v);
+}
 
 // A round on a date with the given halves; totals recomputed.
 inline CScore MakeRound(int y, int m, int d, const char* course, std::vector<CScoreHalf> halves) {

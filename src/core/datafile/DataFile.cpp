@@ -79,7 +79,8 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode) {
                 std::uint32_t n = in.ElementCount(CCourse::kMinStoredSize);
                 data.courses.clear();
                 data.courses.resize(n);
-                for (auto& c : data.courses) c.Read(in, ctx.version);
+                for (auto& c : data.courses)
+                    c.Read(in, ctx.version);
             } else if (t == "MEM1") {
                 ReadMembers(in, data.members);
             } else if (t == "CLB1") {
@@ -189,15 +190,19 @@ bool KeepBackup(const std::string& path) {
 
 const char* FileStatusMessage(EFileStatus status) {
     switch (status) {
-    case EFileStatus::Ok: return "";
-    case EFileStatus::CannotOpen: return "ファイルを開けません。";
-    case EFileStatus::WrongFormat: return "ファイル形式が違います。";
+    case EFileStatus::Ok:
+        return "";
+    case EFileStatus::CannotOpen:
+        return "ファイルを開けません。";
+    case EFileStatus::WrongFormat:
+        return "ファイル形式が違います。";
     case EFileStatus::NewerVersion:
         return "新バージョンでセーブされたファイルは使えません。\n"
                "新しいプログラムをダウンロードして下さい。";
     case EFileStatus::Damaged:
         return "ファイルが壊れているか、途中で切れています。読み込みを中止しました。";
-    case EFileStatus::CannotWrite: return "ファイルに書き込めませんでした。";
+    case EFileStatus::CannotWrite:
+        return "ファイルに書き込めませんでした。";
     }
     return "";
 }
@@ -240,11 +245,13 @@ std::string StoreDocument(const CGolfDoc& doc) {
     WriteChunk(out, "JGA1", [&] { doc.jga.Write(out); });
     WriteChunk(out, "SCR1", [&] {
         out.ElementCount(static_cast<std::uint32_t>(doc.rounds.size()));
-        for (const auto& r : doc.rounds) r.Write(out);
+        for (const auto& r : doc.rounds)
+            r.Write(out);
     });
     WriteChunk(out, "CRS1", [&] {
         out.ElementCount(static_cast<std::uint32_t>(doc.courses.size()));
-        for (const auto& c : doc.courses) c.Write(out);
+        for (const auto& c : doc.courses)
+            c.Write(out);
     });
     WriteChunk(out, "MEM1", [&] { WriteMembers(out, doc.members); });
     WriteChunk(out, "CLB1", [&] { doc.clubs.Write(out); });

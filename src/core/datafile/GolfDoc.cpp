@@ -6,13 +6,15 @@ void CGolfDoc::Reset(bool withDefaultGroups) {
     rounds.clear();
     courses.clear();
     members.clear();
-    for (auto& l : clubs.lists) l.clear();
+    for (auto& l : clubs.lists)
+        l.clear();
     if (withDefaultGroups) members = DefaultGroups();
 }
 
 int CGolfDoc::InsertRoundByDate(const CScore& round) {
     int i = static_cast<int>(rounds.size()) - 1;
-    while (i >= 0 && rounds[i].date > round.date) --i;
+    while (i >= 0 && rounds[i].date > round.date)
+        --i;
     rounds.insert(rounds.begin() + (i + 1), round);
     return i + 1;
 }

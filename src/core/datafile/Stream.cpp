@@ -27,8 +27,8 @@ void CReadStream::Refill(std::size_t n) {
     // Move what is left to the front, then fill the rest of the buffer.
     if (buffer_.size() < n) buffer_.resize(n);
     std::memmove(buffer_.data(), p_, have);
-    std::size_t want = static_cast<std::size_t>(
-        std::min<std::uint64_t>(buffer_.size() - have, remaining_ - have));
+    std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size() - have, remaining_ - have));
     std::size_t got = std::fread(buffer_.data() + have, 1, want, file_);
     p_ = buffer_.data();
     end_ = p_ + have + got;
@@ -138,7 +138,8 @@ void CWriteStream::ElementCount(std::uint32_t n) {
 }
 
 void CWriteStream::PatchU32(std::size_t pos, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) buf_[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        buf_[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
 } // namespace ll

@@ -53,7 +53,8 @@ class CReadStream {
     template <int N> std::uint32_t Fixed() {
         Need(N);
         std::uint32_t v = 0;
-        for (int i = 0; i < N; ++i) v |= static_cast<std::uint32_t>(p_[i]) << (8 * i);
+        for (int i = 0; i < N; ++i)
+            v |= static_cast<std::uint32_t>(p_[i]) << (8 * i);
         p_ += N;
         remaining_ -= N;
         return v;
@@ -96,7 +97,8 @@ class CWriteStream {
 
   private:
     void Le(std::uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) buf_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < n; ++i)
+            buf_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     }
     std::string buf_;
 };

@@ -7,25 +7,28 @@
 namespace ll {
 
 const char* CClub::CategoryName(int i) {
-    static const char* const names[kCategories] = {"ドライバー", "ウッド", "ユーティリティ",
+    static const char* const names[kCategories] = {"ドライバー", "ウッド",     "ユーティリティ",
                                                    "アイアン",   "アプローチ", "サンド",
                                                    "パター",     "ボール"};
     return (i >= 0 && i < kCategories) ? names[i] : "";
 }
 
 void CClub::Read(CReadStream& in, int version) {
-    for (auto& l : lists) l.clear();
+    for (auto& l : lists)
+        l.clear();
     for (int i = 0; i < kCategories; ++i) {
         if (i == 2 && version < kV126) continue; // the utility category came with "V126"
         lists[i].resize(in.NestedCount(1));
-        for (auto& s : lists[i]) s = in.String();
+        for (auto& s : lists[i])
+            s = in.String();
     }
 }
 
 void CClub::Write(CWriteStream& out) const {
     for (const auto& l : lists) {
         out.NestedCount(static_cast<std::uint32_t>(l.size()));
-        for (const auto& s : l) out.String(s);
+        for (const auto& s : l)
+            out.String(s);
     }
 }
 
@@ -43,8 +46,10 @@ void AddRoundClubs(CClub& clubs, const CScore& round) {
 }
 
 void RebuildClubs(CClub& clubs, const std::vector<CScore>& rounds) {
-    for (auto& l : clubs.lists) l.clear();
-    for (const auto& r : rounds) AddRoundClubs(clubs, r);
+    for (auto& l : clubs.lists)
+        l.clear();
+    for (const auto& r : rounds)
+        AddRoundClubs(clubs, r);
 }
 
 } // namespace ll

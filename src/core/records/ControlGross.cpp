@@ -15,8 +15,8 @@ int WholeHandicapTruncated(int tenths) {
     return tenths / 10;
 }
 
-int ControlGrossRule(const CScoreHalf& front, const CScoreHalf& back, int h,
-                     EAllowanceOrder order, std::array<int, 18>* perHole) {
+int ControlGrossRule(const CScoreHalf& front, const CScoreHalf& back, int h, EAllowanceOrder order,
+                     std::array<int, 18>* perHole) {
     if (front.strokesTotal[0] == -1 || back.strokesTotal[0] == -1 || front.parTotal == -1 ||
         back.parTotal == -1)
         return -1;

@@ -11,14 +11,17 @@ void CCourse::Read(CReadStream& in, int version) {
     *this = CCourse();
     name = in.String();
     greens.resize(in.NestedCount(1));
-    for (auto& g : greens) g.name = in.String();
+    for (auto& g : greens)
+        g.name = in.String();
     tees.resize(in.NestedCount(1));
-    for (auto& t : tees) t.name = in.String();
+    for (auto& t : tees)
+        t.name = in.String();
     halves.resize(in.NestedCount(version >= kV130 ? 14 : 10));
     for (auto& h : halves) {
         h.name = in.String();
         h.backNine = version >= kV130 ? in.I32() : 0;
-        for (auto& p : h.par) p = in.I8();
+        for (auto& p : h.par)
+            p = in.I8();
     }
     yardTable.resize(in.NestedCount(4));
     for (auto& g : yardTable) {
@@ -26,7 +29,8 @@ void CCourse::Read(CReadStream& in, int version) {
         for (auto& t : g.tees) {
             t.halves.resize(in.NestedCount(18));
             for (auto& h : t.halves)
-                for (auto& y : h.yards) y = in.I16();
+                for (auto& y : h.yards)
+                    y = in.I16();
         }
     }
     if (version >= kV108) {
@@ -44,14 +48,17 @@ void CCourse::Read(CReadStream& in, int version) {
 void CCourse::Write(CWriteStream& out) const {
     out.String(name);
     out.NestedCount(static_cast<std::uint32_t>(greens.size()));
-    for (auto& g : greens) out.String(g.name);
+    for (auto& g : greens)
+        out.String(g.name);
     out.NestedCount(static_cast<std::uint32_t>(tees.size()));
-    for (auto& t : tees) out.String(t.name);
+    for (auto& t : tees)
+        out.String(t.name);
     out.NestedCount(static_cast<std::uint32_t>(halves.size()));
     for (auto& h : halves) {
         out.String(h.name);
         out.I32(h.backNine);
-        for (auto p : h.par) out.I8(p);
+        for (auto p : h.par)
+            out.I8(p);
     }
     out.NestedCount(static_cast<std::uint32_t>(yardTable.size()));
     for (auto& g : yardTable) {
@@ -59,7 +66,8 @@ void CCourse::Write(CWriteStream& out) const {
         for (auto& t : g.tees) {
             out.NestedCount(static_cast<std::uint32_t>(t.halves.size()));
             for (auto& h : t.halves)
-                for (auto y : h.yards) out.I16(y);
+                for (auto y : h.yards)
+                    out.I16(y);
         }
     }
     out.NestedCount(static_cast<std::uint32_t>(rates.size()));
@@ -83,9 +91,15 @@ template <class V> int FindByName(const V& list, std::string_view name) {
 int FindCourse(const CourseList& courses, std::string_view name) {
     return FindByName(courses, name);
 }
-int FindGreen(const CCourse& c, std::string_view name) { return FindByName(c.greens, name); }
-int FindTee(const CCourse& c, std::string_view name) { return FindByName(c.tees, name); }
-int FindHalf(const CCourse& c, std::string_view name) { return FindByName(c.halves, name); }
+int FindGreen(const CCourse& c, std::string_view name) {
+    return FindByName(c.greens, name);
+}
+int FindTee(const CCourse& c, std::string_view name) {
+    return FindByName(c.tees, name);
+}
+int FindHalf(const CCourse& c, std::string_view name) {
+    return FindByName(c.halves, name);
+}
 
 std::optional<CCourseHalf> FindCourseHalf(const CourseList& courses, std::string_view courseName,
                                           std::string_view halfName) {
@@ -115,8 +129,10 @@ CCourse DefaultCourse(std::string_view name) {
                                                     text::Sjis("ＩＮコース")};
     CCourse c;
     c.name = std::string(name);
-    for (auto& g : greens) c.greens.push_back({g});
-    for (auto& t : tees) c.tees.push_back({t});
+    for (auto& g : greens)
+        c.greens.push_back({g});
+    for (auto& t : tees)
+        c.tees.push_back({t});
     for (auto& h : halves) {
         CCourseHalf ch;
         ch.name = h;
@@ -130,7 +146,8 @@ void ResizeYardTable(CCourse& c) {
     c.yardTable.resize(c.greens.size());
     for (auto& g : c.yardTable) {
         g.tees.resize(c.tees.size());
-        for (auto& t : g.tees) t.halves.resize(c.halves.size());
+        for (auto& t : g.tees)
+            t.halves.resize(c.halves.size());
     }
 }
 
@@ -170,8 +187,8 @@ void UpdateCourseFromRound(CourseList& courses, const CScore& round,
         c.yardTable[g].tees[t].halves[h].yards = half.yards;
     }
     if (round.jgaCourseRating != -1 && round.halves.size() >= 2) {
-        int r = FindCourseRate(c, round.green, round.halves[0].name, round.halves[1].name,
-                               round.tee);
+        int r =
+            FindCourseRate(c, round.green, round.halves[0].name, round.halves[1].name, round.tee);
         if (r == -1) {
             CCourseRate rate;
             rate.green = round.green;

@@ -45,7 +45,8 @@ void AddRoundCompanions(MemberList& members, const CScore& round) {
 
 void RebuildCompanions(MemberList& members, const std::vector<CScore>& rounds) {
     members = DefaultGroups();
-    for (const auto& r : rounds) AddRoundCompanions(members, r);
+    for (const auto& r : rounds)
+        AddRoundCompanions(members, r);
 }
 
 void ReadMembers(CReadStream& in, MemberList& members) {
@@ -55,7 +56,8 @@ void ReadMembers(CReadStream& in, MemberList& members) {
     for (auto& m : members) {
         m.group = in.String();
         m.names.resize(in.NestedCount(1));
-        for (auto& s : m.names) s = in.String();
+        for (auto& s : m.names)
+            s = in.String();
     }
 }
 
@@ -64,7 +66,8 @@ void WriteMembers(CWriteStream& out, const MemberList& members) {
     for (const auto& m : members) {
         out.String(m.group);
         out.NestedCount(static_cast<std::uint32_t>(m.names.size()));
-        for (const auto& s : m.names) out.String(s);
+        for (const auto& s : m.names)
+            out.String(s);
     }
 }
 

@@ -22,14 +22,22 @@ const std::string& CScore::ClubField(int i) const {
 
 std::string& CScore::ClubField(int i) {
     switch (i) {
-    case 0: return clubDriver;
-    case 1: return clubWood;
-    case 2: return clubUtility;
-    case 3: return clubIron;
-    case 4: return clubApproach;
-    case 5: return clubSand;
-    case 6: return clubPutter;
-    default: return ball;
+    case 0:
+        return clubDriver;
+    case 1:
+        return clubWood;
+    case 2:
+        return clubUtility;
+    case 3:
+        return clubIron;
+    case 4:
+        return clubApproach;
+    case 5:
+        return clubSand;
+    case 6:
+        return clubPutter;
+    default:
+        return ball;
     }
 }
 
@@ -52,7 +60,8 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
     tee = in.String();
     std::uint32_t nh = in.NestedCount(CScoreHalf::kMinStoredSize);
     halves.resize(nh);
-    for (auto& h : halves) h.Read(in, v);
+    for (auto& h : halves)
+        h.Read(in, v);
     totalPar = in.I16();
     totalYards = in.I16();
     totalScore = in.I16();
@@ -64,12 +73,12 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
         jgaHalfB = in.I16();
         jgaCardSubmitted = in.U8();
         jgaHandicap = in.I16();
-        if (v < kV123) {
-            if (jgaHandicap != kNoHandicap)
-                jgaHandicap = static_cast<std::int16_t>(jgaHandicap * 10);
-        } else if (jgaHandicap == -10) {
-            jgaHandicap = kNoHandicap;
-        }
+        // Older files kept whole strokes. -10 in tenths is how "none" came out of that
+        // conversion, and files from "V123" on read it as none; an old -1 is read the same way
+        // here, so the value does not change meaning when the round is saved and read again.
+        if (v < kV123 && jgaHandicap != kNoHandicap)
+            jgaHandicap = static_cast<std::int16_t>(jgaHandicap * 10);
+        if (jgaHandicap == -10) jgaHandicap = kNoHandicap;
         jgaCourseRating = in.I16();
         jgaControlGross = in.I16();
         jgaDifferential = in.I16();
@@ -91,7 +100,8 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
     }
     std::uint32_t nm = in.NestedCount(CScoreMatch::kMinStoredSize);
     matches.resize(nm);
-    for (auto& m : matches) m.Read(in);
+    for (auto& m : matches)
+        m.Read(in);
     if (v >= kV113) {
         startHour = in.U8();
         startMinute = in.U8();
@@ -146,7 +156,8 @@ void CScore::Write(CWriteStream& out) const {
     out.String(green);
     out.String(tee);
     out.NestedCount(static_cast<std::uint32_t>(halves.size()));
-    for (auto& h : halves) h.Write(out);
+    for (auto& h : halves)
+        h.Write(out);
     out.I16(totalPar);
     out.I16(totalYards);
     out.I16(totalScore);
@@ -168,7 +179,8 @@ void CScore::Write(CWriteStream& out) const {
     out.I16(fgolfControlGross);
     out.I16(fgolfDifferential);
     out.NestedCount(static_cast<std::uint32_t>(matches.size()));
-    for (auto& m : matches) m.Write(out);
+    for (auto& m : matches)
+        m.Write(out);
     out.U8(startHour);
     out.U8(startMinute);
     out.U8(caddie);
@@ -207,20 +219,25 @@ template <class Get> int WalkTotal(const std::vector<CScoreHalf>& halves, Get ge
     return sum;
 }
 
-int Rate(int hits, int count) { return count == 0 ? -1 : (100 * hits + count / 2) / count; }
+int Rate(int hits, int count) {
+    return count == 0 ? -1 : (100 * hits + count / 2) / count;
+}
 
 // Calls f(half, hole) for every hole of every named half.
 template <class F> void ForNamedHoles(const std::vector<CScoreHalf>& halves, F f) {
     for (auto& h : halves) {
         if (h.name.empty()) continue;
-        for (int i = 0; i < 9; ++i) f(h, i);
+        for (int i = 0; i < 9; ++i)
+            f(h, i);
     }
 }
 
 } // namespace
 
 void CScore::RecomputeTotals() {
-    auto set = [&](std::int16_t& t, auto get) { t = static_cast<std::int16_t>(WalkTotal(halves, get)); };
+    auto set = [&](std::int16_t& t, auto get) {
+        t = static_cast<std::int16_t>(WalkTotal(halves, get));
+    };
     set(totalPar, [](const CScoreHalf& h) { return int(h.parTotal); });
     set(totalYards, [](const CScoreHalf& h) { return int(h.yardsTotal); });
     set(totalScore, [](const CScoreHalf& h) { return int(h.strokesTotal[0]); });
@@ -247,10 +264,18 @@ int CScore::Per18(int total) const {
     return (n / 2 + 2 * total) / n;
 }
 
-int CScore::Score18() const { return Per18(totalScore); }
-int CScore::Putt18() const { return Per18(totalPutts); }
-int CScore::OB18() const { return Per18(totalOB); }
-int CScore::Pena18() const { return Per18(totalPenalties); }
+int CScore::Score18() const {
+    return Per18(totalScore);
+}
+int CScore::Putt18() const {
+    return Per18(totalPutts);
+}
+int CScore::OB18() const {
+    return Per18(totalOB);
+}
+int CScore::Pena18() const {
+    return Per18(totalPenalties);
+}
 
 int CScore::Score72() const {
     if (totalScore == -1) return -1;
@@ -432,31 +457,43 @@ int CScore::MatchResult(int kind, int entry, int& myScore, int& theirScore, int&
     myScore = theirScore = -1;
     if (entry < 0 || entry >= static_cast<int>(matches.size())) return 3;
     const CScoreMatch& m = matches[entry];
-    int n = NumHalves();
+    const int n = NumHalves();
+    int mine = -1, theirs = -1, myCount = 0, theirCount = 0;
     if (m.halfScore[0] == -1) {
-        theirScore = m.total;
-        if (theirScore != -1) theirHalves += n;
-        myScore = totalScore;
-        if (myScore != -1) myHalves += n;
+        theirs = m.total;
+        if (theirs != -1) theirCount = n;
+        mine = totalScore;
+        if (mine != -1) myCount = n;
     } else {
-        theirScore = myScore = 0;
+        mine = theirs = 0;
+        bool myGap = false;
         for (int i = 0; i < n && i < 3; ++i) {
             if (m.halfScore[i] == -1) continue;
-            theirScore += m.halfScore[i];
-            myScore += halves[i].strokesTotal[0];
-            ++myHalves;
-            ++theirHalves;
+            theirs += m.halfScore[i];
+            if (halves[i].strokesTotal[0] == -1) myGap = true;
+            mine += halves[i].strokesTotal[0];
+            ++myCount;
+            ++theirCount;
+        }
+        // A compared half without the player's strokes leaves the player's score unknown
+        // (adding its -1 would judge a stroke too few); no compared half at all leaves both.
+        if (theirCount == 0) mine = theirs = -1;
+        if (myGap || mine == -1) {
+            mine = -1;
+            myCount = 0;
         }
     }
-    int d;
-    if (kind == 0) {
-        if (theirScore == -1) return 3;
-        d = theirScore - myScore;
-    } else if (kind == 1) {
-        if (theirScore == -1) return 3;
-        d = theirScore - myScore;
+    myScore = mine;
+    theirScore = theirs;
+    myHalves += myCount;
+    theirHalves += theirCount;
+    // An unknown score on either side judges nothing (an unknown score of the player's own
+    // would otherwise count as a win).
+    if (mine == -1 || theirs == -1) return 3;
+    int d = theirs - mine;
+    if (kind == 1) {
         if (m.handicap != kNoHandicap) d += m.handicap;
-    } else {
+    } else if (kind != 0) {
         return 3;
     }
     if (d == kNoHandicap) return 3;

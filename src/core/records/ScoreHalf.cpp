@@ -6,18 +6,24 @@ namespace ll {
 
 namespace {
 void ReadHoles(CReadStream& in, HoleBytes& v) {
-    for (auto& b : v) b = in.I8();
+    for (auto& b : v)
+        b = in.I8();
 }
 void WriteHoles(CWriteStream& out, const HoleBytes& v) {
-    for (auto b : v) out.I8(b);
+    for (auto b : v)
+        out.I8(b);
 }
 void ReadBlock(CReadStream& in, PlayerHoles& holes, PlayerTotals& totals) {
-    for (auto& p : holes) ReadHoles(in, p);
-    for (auto& t : totals) t = in.I16();
+    for (auto& p : holes)
+        ReadHoles(in, p);
+    for (auto& t : totals)
+        t = in.I16();
 }
 void WriteBlock(CWriteStream& out, const PlayerHoles& holes, const PlayerTotals& totals) {
-    for (auto& p : holes) WriteHoles(out, p);
-    for (auto t : totals) out.I16(t);
+    for (auto& p : holes)
+        WriteHoles(out, p);
+    for (auto t : totals)
+        out.I16(t);
 }
 } // namespace
 
@@ -27,15 +33,18 @@ CScoreHalf::CScoreHalf() {
     fairway.fill(-1);
     bunker.fill(-1);
     for (auto* block : {&strokes, &putts, &ob, &penalties})
-        for (auto& p : *block) p.fill(-1);
-    for (auto* t : {&strokesTotal, &puttsTotal, &obTotal, &penaltiesTotal}) t->fill(-1);
+        for (auto& p : *block)
+            p.fill(-1);
+    for (auto* t : {&strokesTotal, &puttsTotal, &obTotal, &penaltiesTotal})
+        t->fill(-1);
 }
 
 void CScoreHalf::Read(CReadStream& in, int version) {
     name = in.String();
     ReadHoles(in, par);
     parTotal = in.I16();
-    for (auto& y : yards) y = in.I16();
+    for (auto& y : yards)
+        y = in.I16();
     yardsTotal = in.I16();
     ReadHoles(in, fairway);
     if (version >= kV105) ReadHoles(in, bunker);
@@ -44,7 +53,8 @@ void CScoreHalf::Read(CReadStream& in, int version) {
     ReadBlock(in, ob, obTotal);
     ReadBlock(in, penalties, penaltiesTotal);
     if (version >= kV111)
-        for (auto& c : comments) c = in.String();
+        for (auto& c : comments)
+            c = in.String();
     reserved = in.I32();
 }
 
@@ -52,7 +62,8 @@ void CScoreHalf::Write(CWriteStream& out) const {
     out.String(name);
     WriteHoles(out, par);
     out.I16(parTotal);
-    for (auto y : yards) out.I16(y);
+    for (auto y : yards)
+        out.I16(y);
     out.I16(yardsTotal);
     WriteHoles(out, fairway);
     WriteHoles(out, bunker);
@@ -60,7 +71,8 @@ void CScoreHalf::Write(CWriteStream& out) const {
     WriteBlock(out, putts, puttsTotal);
     WriteBlock(out, ob, obTotal);
     WriteBlock(out, penalties, penaltiesTotal);
-    for (auto& c : comments) out.String(c);
+    for (auto& c : comments)
+        out.String(c);
     out.I32(reserved);
 }
 
@@ -82,15 +94,21 @@ int CScoreHalf::SumOrNone(const std::array<std::int16_t, 9>& v) {
     return sum;
 }
 
-void CScoreHalf::UpdateParTotal() { parTotal = static_cast<std::int16_t>(SumOrNone(par)); }
-void CScoreHalf::UpdateYardsTotal() { yardsTotal = static_cast<std::int16_t>(SumOrNone(yards)); }
+void CScoreHalf::UpdateParTotal() {
+    parTotal = static_cast<std::int16_t>(SumOrNone(par));
+}
+void CScoreHalf::UpdateYardsTotal() {
+    yardsTotal = static_cast<std::int16_t>(SumOrNone(yards));
+}
 void CScoreHalf::UpdateStrokesTotal(int p) {
     strokesTotal[p] = static_cast<std::int16_t>(SumOrNone(strokes[p]));
 }
 void CScoreHalf::UpdatePuttsTotal(int p) {
     puttsTotal[p] = static_cast<std::int16_t>(SumOrNone(putts[p]));
 }
-void CScoreHalf::UpdateObTotal(int p) { obTotal[p] = static_cast<std::int16_t>(SumOrNone(ob[p])); }
+void CScoreHalf::UpdateObTotal(int p) {
+    obTotal[p] = static_cast<std::int16_t>(SumOrNone(ob[p]));
+}
 void CScoreHalf::UpdatePenaltiesTotal(int p) {
     penaltiesTotal[p] = static_cast<std::int16_t>(SumOrNone(penalties[p]));
 }

@@ -13,7 +13,7 @@ class CReadStream;
 class CWriteStream;
 
 using HoleBytes = std::array<std::int8_t, 9>;
-using PlayerHoles = std::array<HoleBytes, 4>;   // index 0 = the player, 1..3 = companions
+using PlayerHoles = std::array<HoleBytes, 4>; // index 0 = the player, 1..3 = companions
 using PlayerTotals = std::array<std::int16_t, 4>;
 
 class CScoreHalf {

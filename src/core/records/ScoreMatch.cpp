@@ -7,7 +7,8 @@ namespace ll {
 void CScoreMatch::Read(CReadStream& in) {
     group = in.String();
     name = in.String();
-    for (auto& h : halfScore) h = in.I16();
+    for (auto& h : halfScore)
+        h = in.I16();
     total = in.I16();
     handicap = in.I16();
     points = in.I32();
@@ -16,7 +17,8 @@ void CScoreMatch::Read(CReadStream& in) {
 void CScoreMatch::Write(CWriteStream& out) const {
     out.String(group);
     out.String(name);
-    for (auto h : halfScore) out.I16(h);
+    for (auto h : halfScore)
+        out.I16(h);
     out.I16(total);
     out.I16(handicap);
     out.I32(points);

@@ -23,8 +23,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 std::string_view Trim(std::string_view s) {
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -44,9 +46,8 @@ CIniFile CIniFile::Parse(std::string_view bytes) {
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            std::string_view name = Trim(line.substr(1, close == std::string_view::npos
-                                                             ? std::string_view::npos
-                                                             : close - 1));
+            std::string_view name = Trim(line.substr(
+                1, close == std::string_view::npos ? std::string_view::npos : close - 1));
             current = &ini.SectionFor(name);
             continue;
         }
@@ -126,7 +127,8 @@ bool CIniFile::HasSection(std::string_view section) const {
 std::vector<std::string> CIniFile::Keys(std::string_view section) const {
     std::vector<std::string> keys;
     if (const CSection* s = FindSection(section))
-        for (const auto& e : s->entries) keys.push_back(e.key);
+        for (const auto& e : s->entries)
+            keys.push_back(e.key);
     return keys;
 }
 
@@ -152,11 +154,20 @@ void CIniFile::RemoveSection(std::string_view section) {
         }
 }
 
+void CIniFile::RemoveKey(std::string_view section, std::string_view key) {
+    for (auto& s : sections_)
+        if (EqualNoCase(s.name, section)) {
+            std::erase_if(s.entries, [&](const CEntry& e) { return EqualNoCase(e.key, key); });
+            return;
+        }
+}
+
 std::string CIniFile::Serialize() const {
     std::string out;
     for (const auto& s : sections_) {
         out += "[" + s.name + "]\n";
-        for (const auto& e : s.entries) out += e.key + "=" + e.value + "\n";
+        for (const auto& e : s.entries)
+            out += e.key + "=" + e.value + "\n";
     }
     return out;
 }

@@ -36,6 +36,8 @@ class CIniFile {
     void SetString(std::string_view section, std::string_view key, std::string_view value);
     void SetInt(std::string_view section, std::string_view key, long long value);
     void RemoveSection(std::string_view section);
+    // Removes one key (nothing happens when it is missing).
+    void RemoveKey(std::string_view section, std::string_view key);
 
     // "[Section]" and "key=value" lines ended by LF.
     std::string Serialize() const;

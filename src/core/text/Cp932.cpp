@@ -21,8 +21,7 @@ class CConverter {
 
     // Converts in; on an invalid or unconvertible sequence calls onBad(out) and skips
     // skipLen(position) input bytes. Returns false when onBad asks to stop.
-    template <class OnBad>
-    bool Convert(std::string_view in, std::string& out, OnBad onBad) {
+    template <class OnBad> bool Convert(std::string_view in, std::string& out, OnBad onBad) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
@@ -118,7 +117,8 @@ std::string CutBytes(std::string_view s, std::size_t maxBytes) {
 
 std::size_t CharCount(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += CharLen(s, i)) ++n;
+    for (std::size_t i = 0; i < s.size(); i += CharLen(s, i))
+        ++n;
     return n;
 }
 

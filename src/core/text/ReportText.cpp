@@ -9,8 +9,15 @@ namespace ll::text {
 
 namespace {
 
+// True when s ends in tail and tail starts on a character of s (a half-width katakana ending
+// can also be the trail byte of a two-byte character followed by more katakana).
 bool EndsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+    if (s.size() < tail.size() || s.substr(s.size() - tail.size()) != tail) return false;
+    const std::size_t start = s.size() - tail.size();
+    std::size_t i = 0;
+    while (i < start)
+        i += CharLen(s, i);
+    return i == start;
 }
 
 // Full-width digits "０".."９" in CP932: 0x82 0x4F .. 0x82 0x58.

@@ -1,0 +1,106 @@
+#include "core/datafile/Stream.h"
+
+#include <gtest/gtest.h>
+
+using namespace ll;
+
+namespace {
+std::string Written(const std::string& s) {
+    CWriteStream w;
+    w.String(s);
+    return w.Data();
+}
+} // namespace
+
+TEST(Stream, StringLengthForms) {
+    struct Case {
+        std::size_t len;
+        std::string prefix;
+    };
+    const Case cases[] = {
+        {0, std::string("\x00", 1)},
+        {254, "\xFE"},
+        {255, std::string("\xFF\xFF\x00", 3)},
+        {65533, "\xFF\xFD\xFF"},
+        {65534, std::string("\xFF\xFF\xFF\xFE\xFF\x00\x00", 7)},
+        {70000, std::string("\xFF\xFF\xFF\x70\x11\x01\x00", 7)},
+    };
+    for (const auto& c : cases) {
+        std::string text(c.len, 'x');
+        std::string bytes = Written(text);
+        EXPECT_EQ(bytes.substr(0, c.prefix.size()), c.prefix) << c.len;
+        EXPECT_EQ(bytes.size(), c.prefix.size() + c.len) << c.len;
+        CReadStream r(bytes);
+        EXPECT_EQ(r.String(), text) << c.len;
+        EXPECT_EQ(r.Remaining(), 0u);
+    }
+}
+
+TEST(Stream, WideStringFormIsConvertedToCp932) {
+    // 0xFF, 0xFFFE, a length of 2 code units, then "aあ" as UTF-16LE.
+    const std::string bytes("\xFF\xFE\xFF\x02"
+                            "a\x00\x42\x30",
+                            8);
+    CReadStream r(bytes);
+    EXPECT_EQ(r.String(), std::string("a\x82\xA0"));
+}
+
+TEST(Stream, ElementCountForms) {
+    for (std::uint32_t n : {0u, 1u, 0xFFFEu, 0xFFFFu, 0x12345u}) {
+        CWriteStream w;
+        w.ElementCount(n);
+        EXPECT_EQ(w.Data().size(), n < 0xFFFF ? 2u : 6u);
+        std::string bytes = w.Data() + std::string(n, '\0');
+        CReadStream r(bytes);
+        EXPECT_EQ(r.ElementCount(1), n);
+    }
+}
+
+TEST(Stream, CountsAndLengthsAreCheckedAgainstTheBytesLeft) {
+    {
+        const std::string bytes("\xFF\xFF\xFF\xFF\xFF\x7F", 6); // element count 2^31-1
+        CReadStream r(bytes);
+        EXPECT_THROW(r.ElementCount(1), CStreamError);
+    }
+    {
+        const std::string bytes("\xFF\xFF\xFF\xFF", 4); // nested count -1
+        CReadStream r(bytes);
+        EXPECT_THROW(r.NestedCount(1), CStreamError);
+    }
+    {
+        const std::string bytes("\x10\x00\x00\x00"
+                                "abc",
+                                7); // 16 items of 1 byte, 3 left
+        CReadStream r(bytes);
+        EXPECT_THROW(r.NestedCount(1), CStreamError);
+    }
+    {
+        const std::string bytes("\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 7); // string of 2 GiB
+        CReadStream r(bytes);
+        EXPECT_THROW(r.String(), CStreamError);
+    }
+    {
+        CReadStream r(std::string_view("\x01", 1));
+        EXPECT_THROW(r.I32(), CStreamError);
+    }
+}
+
+TEST(Stream, FileReaderCrossesBufferBoundaries) {
+    // More than one buffer of strings, read back through the file reader.
+    CWriteStream w;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 20000; ++i)
+        texts.push_back(std::string(i % 300, char('a' + i % 26)));
+    for (auto& t : texts)
+        w.String(t);
+    std::FILE* f = std::tmpfile();
+    ASSERT_TRUE(f);
+    std::fwrite(w.Data().data(), 1, w.Data().size(), f);
+    std::rewind(f);
+    CReadStream r(f, w.Data().size());
+    for (auto& t : texts)
+        ASSERT_EQ(r.String(), t);
+    EXPECT_EQ(r.Remaining(), 0u);
+    EXPECT_THROW(r.U8(), CStreamError);
+    std::fclose(f);
+}
