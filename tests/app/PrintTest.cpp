@@ -49,19 +49,17 @@ class PrintTest : public QObject {
     void printsOnlyCheckedLinesNumberedFromOne() {
         CAppFixture f;
         CGolfDoc doc;
-        for (int i = 0; i < 120; ++i) {
+        for (int i = 0; i < 300; ++i) {
             CScore r = ll::test::MakeRound(
                 2023, 1 + i % 12, 1 + i % 28, "印刷テストコース",
                 {ll::test::MakeHalf("ＯＵＴ", ll::test::Nine(4), ll::test::Nine(5))});
-            r.unchecked = i % 3 == 0 ? 1 : 0; // 40 of them unchecked
             doc.InsertRoundByDate(r);
         }
         const QString path = f.Path("p.lld");
         CAppFixture::WriteDataFile(path, doc);
         QVERIFY(f.Start({path}));
-        // Every line is checked after a load unless the checks are kept in the file; uncheck the
-        // first 40 lines by hand.
-        for (int row = 0; row < 40; ++row)
+        // Uncheck the first 100 lines by hand.
+        for (int row = 0; row < 100; ++row)
             f.View().Model()->setData(f.View().Model()->index(row, 0), Qt::Unchecked,
                                       Qt::CheckStateRole);
 
@@ -83,12 +81,12 @@ class PrintTest : public QObject {
             QCOMPARE(page.front(), header);
             total += static_cast<int>(page.size()) - 1;
         }
-        QCOMPARE(total, 80);
+        QCOMPARE(total, 200);
         QCOMPARE(laid[0][1][0], QStringLiteral("   1"));
-        QCOMPARE(laid.back().back()[0], QStringLiteral("  80"));
+        QCOMPARE(laid.back().back()[0], QStringLiteral(" 200"));
         QCOMPARE(header.front(), QStringLiteral("No"));
         // The first printed line is the first checked line of the list.
-        QCOMPARE(laid[0][1][1], f.View().Model()->index(40, 1).data().toString());
+        QCOMPARE(laid[0][1][1], f.View().Model()->index(100, 1).data().toString());
     }
 
     void nothingCheckedPrintsOneHeaderPage() {

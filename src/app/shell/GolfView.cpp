@@ -4,7 +4,9 @@
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
-#include "core/text/Cp932.h"
+#include "core/roundlist/CellText.h"
+#include "core/roundlist/ColumnTable.h"
+#include "core/roundlist/RoundListMessages.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -39,7 +41,7 @@ QFont PrintFont(int charWidth, QPaintDevice* device) {
 
 CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     : QTableView(parent), app_(app),
-      model_(new CRoundListModel(app.Doc(), app.List(), app.Settings().columnOrder, this)) {
+      model_(new CRoundListModel(app.Doc(), app.List(), app.Settings().header.order, this)) {
     setObjectName(QStringLiteral("CGolfView"));
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -77,7 +79,7 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
 // ---- lines and columns ----------------------------------------------------------------------
 
 void CGolfView::FillList() {
-    app_.List().Fill(app_.Doc(), app_.Settings().saveCheck);
+    app_.List().Fill(app_.Doc(), app_.Settings().setting.saveCheck);
     model_->Reset();
 }
 
@@ -92,22 +94,22 @@ void CGolfView::TextsChanged() {
 
 void CGolfView::InsertColumns() {
     model_->Reset();
-    const auto& s = app_.Settings();
+    const auto& widths = app_.Settings().header.widths;
     for (int pos = 0; pos < model_->columnCount(); ++pos) {
         const int kind = model_->KindAt(pos);
-        const int width = kind >= 0 && kind < 80 && s.widths[kind] > 0 ? s.widths[kind]
-                                                                       : prov::Column(kind).width;
+        const int width = IsColumnKind(kind) && widths[static_cast<std::size_t>(kind)] > 0
+                              ? widths[static_cast<std::size_t>(kind)]
+                              : 60;
         horizontalHeader()->resizeSection(pos, width);
     }
     PushSelectionToView();
 }
 
 void CGolfView::StoreColumnWidths() {
-    auto& s = app_.Settings();
-    for (int pos = 0; pos < model_->columnCount(); ++pos) {
-        const int kind = model_->KindAt(pos);
-        if (kind >= 0 && kind < 80) s.widths[kind] = horizontalHeader()->sectionSize(pos);
-    }
+    std::vector<int> widths;
+    for (int pos = 0; pos < model_->columnCount(); ++pos)
+        widths.push_back(horizontalHeader()->sectionSize(pos));
+    app_.Settings().header.StoreShownWidths(widths);
 }
 
 int CGolfView::ColumnSum() const {
@@ -124,36 +126,20 @@ void CGolfView::OnHeaderClicked(int section) {
 }
 
 void CGolfView::SortByColumn(int position) {
-    auto& s = app_.Settings();
     if (position < 0 || position >= model_->columnCount()) return;
-    s.sortReverse = position == s.sortPosition ? !s.sortReverse : false;
-    s.sortPosition = position;
     model_->BeginReorder();
-    const int kind = model_->KindAt(position);
-    auto& lines = app_.List().lines;
-    const auto& rounds = app_.Doc().rounds;
-    const bool rev = s.sortReverse;
-    std::stable_sort(lines.begin(), lines.end(), [&](const CListLine& a, const CListLine& b) {
-        const CListLine& x = rev ? b : a;
-        const CListLine& y = rev ? a : b;
-        if (kind == 1)
-            return s.dateDir == 1 ? rounds[x.round].date > rounds[y.round].date
-                                  : rounds[x.round].date < rounds[y.round].date;
-        return prov::CellText(rounds[x.round], kind) < prov::CellText(rounds[y.round], kind);
-    });
+    app_.List().SortByColumn(app_.Doc(), app_.Settings().header.order, position,
+                             app_.Settings().setting.dateDir);
     model_->EndReorder();
     PushSelectionToView();
 }
 
 void CGolfView::SortListByDate() {
-    const auto& order = app_.Settings().columnOrder;
-    for (int pos = 0; pos < static_cast<int>(order.size()); ++pos) {
-        if (order[pos] == 1) {
-            app_.Settings().sortPosition = -1;
-            SortByColumn(pos);
-            return;
-        }
-    }
+    model_->BeginReorder();
+    app_.List().SortListByDate(app_.Doc(), app_.Settings().header.order,
+                               app_.Settings().setting.dateDir);
+    model_->EndReorder();
+    PushSelectionToView();
 }
 
 // ---- selection and checks -------------------------------------------------------------------
@@ -197,30 +183,24 @@ void CGolfView::PushSelectionToView() {
 }
 
 void CGolfView::SelectAll() {
-    for (auto& l : app_.List().lines)
-        l.selected = true;
+    app_.List().SelectAll();
     PushSelectionToView();
 }
 
 void CGolfView::InvertSelection() {
-    for (auto& l : app_.List().lines)
-        l.selected = !l.selected;
+    app_.List().InvertSelection();
     PushSelectionToView();
 }
 
 void CGolfView::ClearSelection() {
-    for (auto& l : app_.List().lines)
-        l.selected = false;
+    app_.List().ClearSelection();
     PushSelectionToView();
 }
 
-void CGolfView::SetChecks(bool on) {
-    auto& lines = app_.List().lines;
-    const bool any =
-        std::any_of(lines.begin(), lines.end(), [](const CListLine& l) { return l.selected; });
-    for (auto& l : lines)
-        if (!any || l.selected) l.checked = on;
+int CGolfView::SetChecks(bool on) {
+    const int changed = app_.List().SetChecks(on);
     model_->ChecksChanged();
+    return changed;
 }
 
 std::vector<int> CGolfView::SelectedRows() const {
@@ -259,11 +239,9 @@ std::vector<CPrintPage> CGolfView::PrintPages(int rowsPerPage) const {
         QStringList row;
         for (int pos = 0; pos < model_->columnCount(); ++pos) {
             const int kind = model_->KindAt(pos);
-            if (kind == 0)
-                row << QString::asprintf("%4d", number);
-            else
-                row << FromSjis(text::CutBytes(
-                    prov::CellText(rounds[static_cast<std::size_t>(line.round)], kind), 255));
+            // The printout numbers its own lines: 1, 2, ... over the checked lines.
+            row << FromSjis(
+                ListCellText(rounds[static_cast<std::size_t>(line.round)], kind, number - 1));
         }
         pages.back().push_back(row);
     }
@@ -272,7 +250,7 @@ std::vector<CPrintPage> CGolfView::PrintPages(int rowsPerPage) const {
 }
 
 bool CGolfView::PrintList(QPrinter& printer) {
-    const auto& s = app_.Settings();
+    const auto& s = app_.Settings().setting;
     printer.setFullPage(true);
     const QRectF paper = printer.paperRect(QPrinter::Millimeter);
     const long long W = static_cast<long long>(paper.width() * 100 + 0.5);
@@ -289,7 +267,8 @@ bool CGolfView::PrintList(QPrinter& printer) {
     const int units = std::max(1, S / averageCharWidth_);
     const int charWidth = printableW / units;
     if (S <= 0 || printableW <= 0 || printableH <= 0 || charWidth < 1) {
-        CMessages::Error(this, QStringLiteral("CreateFont error!!"));
+        CMessages::Error(this, QString::fromUtf8(kPrintFontError.data(),
+                                                 static_cast<qsizetype>(kPrintFontError.size())));
         return false;
     }
     const QFont font = PrintFont(charWidth, &printer);

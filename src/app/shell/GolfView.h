@@ -41,7 +41,9 @@ class CGolfView : public QTableView {
     void SelectAll();
     void InvertSelection();
     void ClearSelection();
-    void SetChecks(bool on);
+    // Checks or unchecks the selected lines (all lines when none is selected); returns the
+    // number of lines whose check changed.
+    int SetChecks(bool on);
     // Rows selected, top to bottom.
     std::vector<int> SelectedRows() const;
 

@@ -1,7 +1,8 @@
 #include "app/shell/HeaderCustom.h"
 
 #include "app/shell/Messages.h"
-#include "app/shell/Provisional.h"
+#include "app/shell/RoundListModel.h"
+#include "core/roundlist/RoundListMessages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,17 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace ll::app {
 
 CHeaderCustom::CHeaderCustom(const std::vector<int>& order, QWidget* parent)
-    : QDialog(parent), shown_(order) {
+    : QDialog(parent), choice_(order) {
     setObjectName(QStringLiteral("CHeaderCustom"));
     setWindowTitle(QStringLiteral("項目の設定"));
-    for (int k = 0; k < 80; ++k)
-        if (std::find(shown_.begin(), shown_.end(), k) == shown_.end()) available_.push_back(k);
-
     availableList_ = new QListWidget(this);
     availableList_->setObjectName(QStringLiteral("available"));
     shownList_ = new QListWidget(this);
@@ -83,23 +79,24 @@ CHeaderCustom::CHeaderCustom(const std::vector<int>& order, QWidget* parent)
     Refill({}, {});
 }
 
-void CHeaderCustom::Refill(const std::vector<int>& selectShown,
-                           const std::vector<int>& selectAvailable) {
-    auto fill = [](QListWidget* list, const std::vector<int>& kinds, const std::vector<int>& sel) {
+void CHeaderCustom::Refill(const std::vector<int>& shownRows,
+                           const std::vector<int>& availableRows) {
+    auto fill = [](QListWidget* list, const std::vector<int>& kinds, const std::vector<int>& rows) {
         QSignalBlocker block(list);
         list->clear();
         for (int k : kinds) {
-            auto* item = new QListWidgetItem(QString::fromUtf8(prov::Column(k).title), list);
+            auto* item = new QListWidgetItem(CRoundListModel::Title(k), list);
             item->setData(Qt::UserRole, k);
-            if (std::find(sel.begin(), sel.end(), k) != sel.end()) item->setSelected(true);
         }
+        for (int r : rows)
+            if (r >= 0 && r < list->count()) list->item(r)->setSelected(true);
     };
-    fill(shownList_, shown_, selectShown);
-    fill(availableList_, available_, selectAvailable);
+    fill(shownList_, choice_.Shown(), shownRows);
+    fill(availableList_, choice_.Available(), availableRows);
     UpdateButtons();
 }
 
-std::vector<int> CHeaderCustom::SelectedRows(QListWidget* list) const {
+std::vector<int> CHeaderCustom::SelectedRows(const QListWidget* list) {
     std::vector<int> rows;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->isSelected()) rows.push_back(i);
@@ -116,60 +113,40 @@ void CHeaderCustom::UpdateButtons() {
 }
 
 void CHeaderCustom::OnAdd() {
-    const std::vector<int> from = SelectedRows(availableList_);
-    const std::vector<int> at = SelectedRows(shownList_);
-    std::vector<int> keepSelected;
-    for (int r : at)
-        keepSelected.push_back(shown_[static_cast<std::size_t>(r)]);
-    std::size_t pos = at.empty() ? shown_.size() : static_cast<std::size_t>(at.front());
-    std::vector<int> moving;
-    for (int r : from)
-        moving.push_back(available_[static_cast<std::size_t>(r)]);
-    for (int k : moving) {
-        available_.erase(std::find(available_.begin(), available_.end(), k));
-        shown_.insert(shown_.begin() + static_cast<std::ptrdiff_t>(pos++), k);
-    }
-    Refill(keepSelected, {});
+    const std::vector<int> shownSel = SelectedRows(shownList_);
+    const int at = shownSel.empty() ? -1 : shownSel.front();
+    const std::vector<int> moved = choice_.Add(SelectedRows(availableList_), at);
+    // The shown rows that were selected keep their selection (they moved down past the
+    // inserted ones).
+    std::vector<int> keep;
+    for (int r : shownSel)
+        keep.push_back(r + static_cast<int>(moved.size()));
+    Refill(keep, {});
 }
 
 void CHeaderCustom::OnRemove() {
-    std::vector<int> moving;
-    for (int r : SelectedRows(shownList_))
-        moving.push_back(shown_[static_cast<std::size_t>(r)]);
-    for (int k : moving) {
-        shown_.erase(std::find(shown_.begin(), shown_.end(), k));
-        available_.insert(std::upper_bound(available_.begin(), available_.end(), k), k);
-    }
+    choice_.Remove(SelectedRows(shownList_));
     Refill({}, {});
 }
 
 void CHeaderCustom::OnUp() {
-    const std::vector<int> sel = SelectedRows(shownList_);
-    if (sel.empty()) return;
-    const std::size_t i = static_cast<std::size_t>(sel.front());
-    if (i > 0) std::swap(shown_[i], shown_[i - 1]);
-    Refill({shown_[i > 0 ? i - 1 : i]}, {});
+    Refill({choice_.MoveUp(SelectedRows(shownList_))}, {});
 }
 
 void CHeaderCustom::OnDown() {
-    const std::vector<int> sel = SelectedRows(shownList_);
-    if (sel.empty()) return;
-    const std::size_t i = static_cast<std::size_t>(sel.front());
-    if (i + 1 < shown_.size()) std::swap(shown_[i], shown_[i + 1]);
-    Refill({shown_[i + 1 < shown_.size() ? i + 1 : i]}, {});
+    Refill({choice_.MoveDown(SelectedRows(shownList_))}, {});
 }
 
 void CHeaderCustom::OnReset() {
-    shown_ = {0, 1, 5, 8, 9, 10, 11, 48, 49, 52, 53, 54, 69, 70, 72, 73, 75, 76, 77, 78};
-    available_.clear();
-    for (int k = 0; k < 80; ++k)
-        if (std::find(shown_.begin(), shown_.end(), k) == shown_.end()) available_.push_back(k);
+    choice_.Reset();
     Refill({}, {});
 }
 
 void CHeaderCustom::accept() {
-    if (shown_.empty()) {
-        CMessages::Warning(this, QStringLiteral("少なくとも一つは選択して下さい"));
+    if (!choice_.CanAccept()) {
+        CMessages::Warning(this,
+                           QString::fromUtf8(kColumnChoiceEmpty.data(),
+                                             static_cast<qsizetype>(kColumnChoiceEmpty.size())));
         return;
     }
     QDialog::accept();

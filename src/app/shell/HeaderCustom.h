@@ -2,6 +2,8 @@
 // works on its own two lists and changes the column order only on OK.
 #pragma once
 
+#include "core/roundlist/ColumnChoice.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -16,9 +18,9 @@ class CHeaderCustom : public QDialog {
   public:
     CHeaderCustom(const std::vector<int>& order, QWidget* parent = nullptr);
 
-    // The shown column kinds in display order (valid after OK).
-    const std::vector<int>& Shown() const { return shown_; }
-    const std::vector<int>& Available() const { return available_; }
+    // The shown column kinds in display order (the new column order after OK).
+    const std::vector<int>& Shown() const { return choice_.Shown(); }
+    const std::vector<int>& Available() const { return choice_.Available(); }
 
     void accept() override;
 
@@ -28,12 +30,12 @@ class CHeaderCustom : public QDialog {
     void OnUp();
     void OnDown();
     void OnReset();
-    void Refill(const std::vector<int>& selectShown, const std::vector<int>& selectAvailable);
-    std::vector<int> SelectedRows(QListWidget* list) const;
+    // Refills both list boxes and selects the given rows.
+    void Refill(const std::vector<int>& shownRows, const std::vector<int>& availableRows);
+    static std::vector<int> SelectedRows(const QListWidget* list);
     void UpdateButtons();
 
-    std::vector<int> shown_;
-    std::vector<int> available_;
+    CColumnChoice choice_;
     QListWidget* availableList_;
     QListWidget* shownList_;
     QPushButton* add_;

@@ -2,6 +2,7 @@
 
 #include "app/shell/GolfView.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "core/settings/IniFile.h"
 
@@ -34,46 +35,6 @@ CLinksLedgerApp::CLinksLedgerApp(CAppEnvironment env) : env_(std::move(env)) {
 
 CLinksLedgerApp::~CLinksLedgerApp() = default;
 
-void CLinksLedgerApp::LocateSettingsFile() {
-    QDir().mkpath(env_.localAppData + QStringLiteral("/LinksLedger"));
-    settingsPath_ = env_.localAppData + QStringLiteral("/LinksLedger/LinksLedger.ini");
-    if (QFileInfo::exists(settingsPath_)) return;
-    // A settings file beside the program (its name with ".ini" for the extension) is taken
-    // over by copying.
-    QFileInfo program(env_.programPath);
-    QString base = program.fileName();
-    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0) base = base.left(dot);
-    const QString beside =
-        program.absolutePath() + QLatin1Char('/') + base + QStringLiteral(".ini");
-    if (QFileInfo::exists(beside)) QFile::copy(beside, settingsPath_);
-}
-
-void CLinksLedgerApp::LoadSettings() {
-    auto ini = CIniFile::Load(NativePath(settingsPath_)).value_or(CIniFile{});
-    auto& s = settings_;
-    auto get = [&](const char* key, int& v) {
-        v = static_cast<int>(ini.GetInt("Setting", key, v));
-    };
-    get("FramePosX", s.framePosX);
-    get("FramePosY", s.framePosY);
-    get("FrameSizeX", s.frameSizeX);
-    get("FrameSizeY", s.frameSizeY);
-    get("SaveCheck", s.saveCheck);
-    get("YearChange", s.yearChange);
-    get("DateDir", s.dateDir);
-    s.dataFile = ini.GetString("Setting", "DataFile");
-    s.recentFiles.clear();
-    for (int i = 1; i <= 10; ++i)
-        s.recentFiles.push_back(ini.GetString("Recent File List", "File" + std::to_string(i)));
-    while (!s.recentFiles.empty() && s.recentFiles.back().empty())
-        s.recentFiles.pop_back();
-}
-
-void CLinksLedgerApp::ComputeCurrentYear() {
-    currentYear_ = ll::CurrentYear(env_.today(), settings_.yearChange);
-}
-
 bool CLinksLedgerApp::InitInstance(const QStringList& arguments) {
     // Command-line paths are taken relative to the folder the program was started from.
     QString fileArg;
@@ -83,8 +44,10 @@ bool CLinksLedgerApp::InitInstance(const QStringList& arguments) {
         break;
     }
 
-    LocateSettingsFile();
-    LoadSettings();
+    // Settings: every key takes its default when the file is missing or unreadable.
+    settingsPath_ = FromNativePath(
+        LocateSettingsFile(NativePath(env_.localAppData), NativePath(env_.programPath)));
+    settings_.Load(CIniFile::Load(NativePath(settingsPath_)).value_or(CIniFile{}));
     if (!env_.desktop.isEmpty()) QDir::setCurrent(env_.desktop);
 
     frame_ = std::make_unique<CMainFrame>(*this);
@@ -93,9 +56,8 @@ bool CLinksLedgerApp::InitInstance(const QStringList& arguments) {
     frame_->NewDocument();
     if (!fileArg.isEmpty() && !frame_->OpenDocumentFile(fileArg)) return false;
     if (doc_.rounds.empty()) {
-        QString autoLoad = FromNativePath(settings_.dataFile);
-        if (autoLoad.isEmpty() && !settings_.recentFiles.empty())
-            autoLoad = FromNativePath(settings_.recentFiles.front());
+        QString autoLoad = FromNativePath(settings_.setting.dataFile);
+        if (autoLoad.isEmpty()) autoLoad = FromNativePath(settings_.recentFiles[0]);
         if (!autoLoad.isEmpty()) frame_->OpenDocumentFile(autoLoad);
     }
     frame_->show();
@@ -107,21 +69,12 @@ bool CLinksLedgerApp::InitInstance(const QStringList& arguments) {
 }
 
 void CLinksLedgerApp::ExitInstance() {
+    // Keys and sections of other programs' versions in the file stay as they were.
     CIniFile ini = CIniFile::Load(NativePath(settingsPath_)).value_or(CIniFile{});
-    const auto& s = settings_;
-    ini.SetInt("Setting", "FramePosX", s.framePosX);
-    ini.SetInt("Setting", "FramePosY", s.framePosY);
-    ini.SetInt("Setting", "FrameSizeX", s.frameSizeX);
-    ini.SetInt("Setting", "FrameSizeY", s.frameSizeY);
-    ini.SetInt("Setting", "SaveCheck", s.saveCheck);
-    ini.SetInt("Setting", "YearChange", s.yearChange);
-    ini.SetInt("Setting", "DateDir", s.dateDir);
-    ini.SetString("Setting", "DataFile", s.dataFile);
-    ini.SetString("Setting", "Version", kVersionText);
-    for (int i = 0; i < 10; ++i)
-        ini.SetString("Recent File List", "File" + std::to_string(i + 1),
-                      i < static_cast<int>(s.recentFiles.size()) ? s.recentFiles[i] : "");
-    ini.Save(NativePath(settingsPath_));
+    settings_.Save(ini);
+    if (!ini.Save(NativePath(settingsPath_)))
+        CMessages::Error(nullptr, QStringLiteral("設定ファイルに書き込めませんでした。\n\n") +
+                                      settingsPath_);
 }
 
 } // namespace ll::app

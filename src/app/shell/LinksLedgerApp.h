@@ -3,10 +3,10 @@
 // record and the printer settings of the run.
 #pragma once
 
-#include "app/shell/Provisional.h"
 #include "core/datafile/GolfDoc.h"
 #include "core/records/Values.h"
 #include "core/roundlist/RoundList.h"
+#include "core/settings/Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,32 +46,25 @@ class CLinksLedgerApp {
 
     CGolfDoc& Doc() { return doc_; }
     CRoundList& List() { return list_; }
-    prov::CSettings& Settings() { return settings_; }
+    CSettings& Settings() { return settings_; }
     const CAppEnvironment& Environment() const { return env_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
     QPrinter& Printer() { return *printer_; }
     const QString& SettingsPath() const { return settingsPath_; }
 
     // The year the "this year" choices mean; recomputed by the options dialog.
-    int CurrentYear() const { return currentYear_; }
-    void ComputeCurrentYear();
+    int CurrentYear() const { return settings_.currentYear; }
+    void ComputeCurrentYear() { settings_.UpdateCurrentYear(env_.today()); }
     CDate Today() const { return env_.today(); }
 
-    // The version text written into the settings and used in reports.
-    static constexpr const char* kVersionText = "LinksLedger1.37";
-
   private:
-    void LocateSettingsFile();
-    void LoadSettings();
-
     CAppEnvironment env_;
     CGolfDoc doc_;
     CRoundList list_;
-    prov::CSettings settings_;
+    CSettings settings_;
     QString settingsPath_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CMainFrame> frame_;
-    int currentYear_ = 2000;
 };
 
 } // namespace ll::app

@@ -7,6 +7,7 @@
 #include "app/shell/DesktopShell.h"
 #include "app/shell/FileChooser.h"
 #include "app/shell/GolfView.h"
+#include "app/shell/HeaderCustom.h"
 #include "app/shell/InstallPaths.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
@@ -15,6 +16,8 @@
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
 #include "core/datafile/DataFile.h"
+#include "core/roundlist/CsvExport.h"
+#include "core/roundlist/RoundListMessages.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,8 +42,6 @@
 
 namespace ll::app {
 namespace {
-
-constexpr int kRecentFiles = 10;
 
 // Filters of the file dialogs.
 const char* const kDocFilter = "LinksLedgerファイル (*.lld)|*.lld|すべてのファイル (*.*)|*.*||";
@@ -153,6 +154,8 @@ void CMainFrame::InstallCommands() {
     SetCommandHandler(cmd::kSelectNone, [this] { view_->ClearSelection(); });
     SetCommandHandler(cmd::kCheckOff, [this] { OnCheck(false); });
     SetCommandHandler(cmd::kCheckOn, [this] { OnCheck(true); });
+    SetCommandHandler(cmd::kExportCsv, [this] { OnExportCsv(); });
+    SetCommandHandler(cmd::kHeaderCustom, [this] { OnHeaderCustom(); });
     SetCommandHandler(cmd::kOptions, [this] { OnOptions(); });
     SetCommandHandler(cmd::kHelpIndex, [this] { OnHelp(); });
     if (!QStringLiteral(LL_HOMEPAGE_URL).isEmpty())
@@ -184,7 +187,7 @@ void CMainFrame::CreateMenus() {
     m->addSeparator();
     recentPlaceholder_ = m->addAction(QStringLiteral("最近使ったファイル"));
     recentPlaceholder_->setEnabled(false);
-    for (int i = 0; i < kRecentFiles; ++i) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
         auto* a = m->addAction(QString());
         a->setObjectName(QStringLiteral("command%1").arg(cmd::kFileMru1 + i));
         a->setStatusTip(QStringLiteral("このファイルを開きます"));
@@ -465,7 +468,7 @@ void CMainFrame::OnAppend() {
         return;
     }
     for (int i : r.insertedAt)
-        app_.List().InsertListItem(doc, i, i, app_.Settings().saveCheck);
+        app_.List().InsertListItem(doc, i, i, app_.Settings().setting.saveCheck);
     doc.MarkModified();
     view_->LinesChanged();
     view_->SortListByDate();
@@ -476,7 +479,7 @@ void CMainFrame::OnAutoLoadFile() {
     CFileRequest req;
     req.kind = CFileRequest::EKind::Open;
     req.caption = QStringLiteral("自動読込ﾌｧｲﾙの設定");
-    req.initialPath = FromNativePath(app_.Settings().dataFile);
+    req.initialPath = FromNativePath(app_.Settings().setting.dataFile);
     if (req.initialPath.isEmpty()) req.initialPath = app_.Environment().documents;
     req.filter = QString::fromUtf8(kAutoLoadFilter);
     req.defaultSuffix = QStringLiteral("lld");
@@ -484,46 +487,41 @@ void CMainFrame::OnAutoLoadFile() {
     auto chosen = CFileChooser::Choose(this, req);
     if (!chosen) return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    app_.Settings().dataFile = NativePath(path);
+    app_.Settings().setting.dataFile = NativePath(path);
     OpenDocumentFile(path);
 }
 
 // ---- recent files ---------------------------------------------------------------------------
 
 void CMainFrame::AddRecentFile(const QString& path) {
-    auto& list = app_.Settings().recentFiles;
-    const std::string p = NativePath(path);
-    list.erase(std::remove(list.begin(), list.end(), p), list.end());
-    list.insert(list.begin(), p);
-    if (list.size() > kRecentFiles) list.resize(kRecentFiles);
+    app_.Settings().AddRecentFile(NativePath(path));
     UpdateRecentFileMenu();
 }
 
 void CMainFrame::UpdateRecentFileMenu() {
     const auto& list = app_.Settings().recentFiles;
     int shown = 0;
-    for (int i = 0; i < kRecentFiles; ++i) {
+    for (int i = 0; i < kRecentFileCount; ++i) {
         QAction* a = recentActions_[i];
-        if (i < static_cast<int>(list.size()) && !list[static_cast<std::size_t>(i)].empty()) {
-            QString path = FromNativePath(list[static_cast<std::size_t>(i)]);
-            path.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            a->setText(QStringLiteral("&%1 %2").arg(i + 1 == 10 ? 0 : i + 1).arg(path));
-            a->setVisible(true);
-            ++shown;
-        } else {
-            a->setVisible(false);
-        }
+        const std::string& entry = list[static_cast<std::size_t>(i)];
+        a->setVisible(!entry.empty());
+        if (entry.empty()) continue;
+        QString path = FromNativePath(entry);
+        path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(path));
+        ++shown;
     }
     recentPlaceholder_->setVisible(shown == 0);
 }
 
 void CMainFrame::OpenRecentFile(int index) {
-    auto& list = app_.Settings().recentFiles;
-    if (index < 0 || index >= static_cast<int>(list.size())) return;
+    const auto& list = app_.Settings().recentFiles;
+    if (index < 0 || index >= kRecentFileCount || list[static_cast<std::size_t>(index)].empty())
+        return;
     const QString path = FromNativePath(list[static_cast<std::size_t>(index)]);
     if (!OpenDocumentFile(path) && !QFileInfo::exists(path)) {
         // A file that is gone leaves the list.
-        list.erase(list.begin() + index);
+        app_.Settings().RemoveRecentFile(index);
         UpdateRecentFileMenu();
     }
 }
@@ -549,7 +547,7 @@ void CMainFrame::OnFilePrintPreview() {
 }
 
 void CMainFrame::OnFilePageSetup() {
-    auto& s = app_.Settings();
+    auto& s = app_.Settings().setting;
     QPrinter& printer = app_.Printer();
     printer.setFullPage(false);
     printer.setPageMargins(QMarginsF(s.marginLeft / 100.0, s.marginTop / 100.0,
@@ -569,7 +567,7 @@ void CMainFrame::OnDelete() {
         CMessages::Warning(this, QStringLiteral("データが登録されていません。"));
         return;
     }
-    if (view_->SelectedRows().empty()) {
+    if (!app_.List().AnySelected()) {
         CMessages::Warning(this, QStringLiteral("削除するデータを選択して下さい。"));
         return;
     }
@@ -590,19 +588,52 @@ void CMainFrame::OnDelete() {
 }
 
 void CMainFrame::OnCheck(bool on) {
-    view_->SetChecks(on);
-    AfterCheckChange();
+    if (view_->SetChecks(on) > 0) AfterCheckChange();
 }
 
 void CMainFrame::AfterCheckChange() {
-    if (app_.Settings().saveCheck == 1) {
+    if (app_.Settings().setting.saveCheck == 1) {
         app_.Doc().MarkModified();
         DocumentChanged();
     }
 }
 
+void CMainFrame::OnExportCsv() {
+    CFileRequest req;
+    req.kind = CFileRequest::EKind::Save;
+    req.caption = QStringLiteral("CSVエクスポート");
+    req.initialPath = QFileInfo(FromNativePath(app_.Doc().PathName())).absolutePath();
+    req.filter = QStringLiteral("CSVﾄﾞｷｭﾒﾝﾄ(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*||");
+    req.defaultSuffix = QStringLiteral("csv");
+    req.confirmOverwrite = true;
+    auto chosen = CFileChooser::Choose(this, req);
+    if (!chosen) return;
+    switch (
+        WriteCsvFile(NativePath(*chosen), app_.Doc(), app_.List(), app_.Settings().header.order)) {
+    case ECsvStatus::Ok:
+        break;
+    case ECsvStatus::CannotOpen:
+        CMessages::Error(this, QString::fromUtf8(kCsvCannotWrite.data(),
+                                                 static_cast<qsizetype>(kCsvCannotWrite.size())));
+        break;
+    case ECsvStatus::WriteFailed:
+        CMessages::Error(this, ErrorText(EFileStatus::CannotWrite, *chosen));
+        break;
+    }
+}
+
+void CMainFrame::OnHeaderCustom() {
+    CHeaderCustom dlg(app_.Settings().header.order, this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    // Widths the user dragged survive the new order.
+    view_->StoreColumnWidths();
+    app_.Settings().header.order = dlg.Shown();
+    app_.List().sortPosition = -1;
+    view_->InsertColumns();
+}
+
 void CMainFrame::OnOptions() {
-    COption dlg(app_.Settings(), this);
+    COption dlg(app_.Settings().setting, this);
     if (dlg.exec() != QDialog::Accepted) return;
     view_->SortListByDate();
     app_.ComputeCurrentYear();
@@ -625,7 +656,9 @@ void CMainFrame::OnSupportMail() {
     QUrl url(QStringLiteral("mailto:") + QStringLiteral(LL_SUPPORT_MAIL));
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("subject"),
-                   QString::fromLatin1(CLinksLedgerApp::kVersionText) + QStringLiteral(" 問合せ"));
+                   QString::fromLatin1(kSettingsVersionText.data(),
+                                       static_cast<qsizetype>(kSettingsVersionText.size())) +
+                       QStringLiteral(" 問合せ"));
     url.setQuery(q);
     CDesktopShell::Open(url);
 }
@@ -638,7 +671,7 @@ void CMainFrame::OnAbout() {
 // ---- placement and window events ------------------------------------------------------------
 
 void CMainFrame::RestorePlacement() {
-    const auto& s = app_.Settings();
+    const auto& s = app_.Settings().setting;
     QRect virt;
     for (QScreen* screen : QGuiApplication::screens())
         virt = virt.united(screen->geometry());
@@ -655,7 +688,7 @@ void CMainFrame::RestorePlacement() {
 }
 
 void CMainFrame::StorePlacement() {
-    auto& s = app_.Settings();
+    auto& s = app_.Settings().setting;
     const QRect normal =
         (isMaximized() || isMinimized() || isFullScreen()) ? normalGeometry() : geometry();
     const QPoint framePos =

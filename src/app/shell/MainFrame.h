@@ -86,6 +86,8 @@ class CMainFrame : public QMainWindow {
     void OnFilePageSetup();
     void OnDelete();
     void OnCheck(bool on);
+    void OnExportCsv();
+    void OnHeaderCustom();
     void OnOptions();
     void OnHelp();
     void OnHomePage();

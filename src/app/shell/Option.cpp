@@ -9,7 +9,7 @@
 
 namespace ll::app {
 
-COption::COption(prov::CSettings& settings, QWidget* parent)
+COption::COption(CSettings::Setting& settings, QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setObjectName(QStringLiteral("COption"));
     setWindowTitle(QStringLiteral("オプション"));

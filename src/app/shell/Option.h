@@ -1,7 +1,7 @@
 // "オプション": entry aids, check and year behaviour, and the date order of the list.
 #pragma once
 
-#include "app/shell/Provisional.h"
+#include "core/settings/Settings.h"
 
 #include <QDialog>
 
@@ -13,7 +13,7 @@ namespace ll::app {
 class COption : public QDialog {
     Q_OBJECT
   public:
-    COption(prov::CSettings& settings, QWidget* parent = nullptr);
+    COption(CSettings::Setting& settings, QWidget* parent = nullptr);
 
     void accept() override;
 
@@ -22,7 +22,7 @@ class COption : public QDialog {
         QCheckBox* box;
         int* setting;
     };
-    prov::CSettings& settings_;
+    CSettings::Setting& settings_;
     std::vector<CBox> boxes_;
     QRadioButton* newestFirst_;
     QRadioButton* oldestFirst_;

@@ -1,26 +1,38 @@
 #include "app/shell/RoundListModel.h"
 
-#include "app/shell/Provisional.h"
 #include "app/shell/QtText.h"
-#include "core/text/Cp932.h"
+#include "core/roundlist/CellText.h"
+#include "core/roundlist/ColumnTable.h"
 
 namespace ll::app {
 namespace {
 
-// The list shows at most this many bytes of a cell.
-constexpr std::size_t kMaxCellBytes = 255;
+QString Utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 } // namespace
 
 Qt::Alignment CRoundListModel::Alignment(int kind) {
-    switch (prov::Column(kind).align) {
-    case 'R':
+    if (!IsColumnKind(kind)) return Qt::AlignLeft | Qt::AlignVCenter;
+    switch (kColumnTable[static_cast<std::size_t>(kind)].align) {
+    case EColumnAlign::Right:
         return Qt::AlignRight | Qt::AlignVCenter;
-    case 'C':
+    case EColumnAlign::Center:
         return Qt::AlignHCenter | Qt::AlignVCenter;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
+}
+
+QString CRoundListModel::Title(int kind) {
+    return IsColumnKind(kind) ? Utf8(kColumnTable[static_cast<std::size_t>(kind)].title)
+                              : QString();
+}
+
+QString CRoundListModel::ShortTitle(int kind) {
+    return IsColumnKind(kind) ? Utf8(kColumnTable[static_cast<std::size_t>(kind)].shortTitle)
+                              : QString();
 }
 
 CRoundListModel::CRoundListModel(CGolfDoc& doc, CRoundList& list,
@@ -44,13 +56,10 @@ QVariant CRoundListModel::data(const QModelIndex& index, int role) const {
     const CListLine& line = list_.lines[static_cast<std::size_t>(index.row())];
     const int kind = KindAt(index.column());
     switch (role) {
-    case Qt::DisplayRole: {
-        if (kind == 0) return QStringLiteral("%1").arg(index.row() + 1, 4);
+    case Qt::DisplayRole:
         if (line.round < 0 || line.round >= static_cast<int>(doc_.rounds.size())) return {};
         return FromSjis(
-            text::CutBytes(prov::CellText(doc_.rounds[static_cast<std::size_t>(line.round)], kind),
-                           kMaxCellBytes));
-    }
+            ListCellText(doc_.rounds[static_cast<std::size_t>(line.round)], kind, index.row()));
     case Qt::CheckStateRole:
         if (index.column() == 0) return line.checked ? Qt::Checked : Qt::Unchecked;
         return {};
@@ -64,9 +73,9 @@ QVariant CRoundListModel::data(const QModelIndex& index, int role) const {
 QVariant CRoundListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal) return {};
     const int kind = KindAt(section);
-    if (kind < 0) return {};
-    if (role == Qt::DisplayRole) return QString::fromUtf8(prov::Column(kind).shortTitle);
-    if (role == Qt::ToolTipRole) return QString::fromUtf8(prov::Column(kind).title);
+    if (!IsColumnKind(kind)) return {};
+    if (role == Qt::DisplayRole) return ShortTitle(kind);
+    if (role == Qt::ToolTipRole) return Title(kind);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Alignment(kind));
     return {};
 }

@@ -26,6 +26,9 @@ class CRoundListModel : public QAbstractTableModel {
 
     // Header and cell alignment of a column kind.
     static Qt::Alignment Alignment(int kind);
+    // Long title (column choice) and short title (header, printout) of a column kind.
+    static QString Title(int kind);
+    static QString ShortTitle(int kind);
     // Column kind at a display position.
     int KindAt(int column) const;
 
