@@ -238,6 +238,31 @@ class FileCommandsTest : public QObject {
         QCOMPARE(QString::fromStdString(f.Doc().PathName()), good);
     }
 
+    void recentFileEntriesOpenTheirFilesAndForgetMissingOnes() {
+        CAppFixture f;
+        const QString a = f.Path("a.lld"), b = f.Path("b.lld");
+        CAppFixture::WriteDataFile(a, DocWithRounds({1}));
+        CAppFixture::WriteDataFile(b, DocWithRounds({2, 3}));
+        QVERIFY(f.Start({a}));
+        f.files.answers.push_back(b);
+        f.Frame().RunCommand(cmd::kFileOpen);
+        QAction* first =
+            f.Frame().findChild<QAction*>(QStringLiteral("command%1").arg(cmd::kFileMru1));
+        QAction* second =
+            f.Frame().findChild<QAction*>(QStringLiteral("command%1").arg(cmd::kFileMru1 + 1));
+        QCOMPARE(first->text(), "&1 " + b);
+        QCOMPARE(second->text(), "&2 " + a);
+        second->trigger();
+        QCOMPARE(QString::fromStdString(f.Doc().PathName()), a);
+        QCOMPARE(f.app->Settings().recentFiles[0], a.toStdString());
+
+        QFile::remove(b);
+        second->trigger(); // b.lld, now gone
+        QCOMPARE(f.messages.shown.size(), 1);
+        QCOMPARE(f.app->Settings().recentFiles[1], std::string());
+        QVERIFY(!second->isVisible());
+    }
+
     void droppedFileIsOpened() {
         CAppFixture f;
         const QString path = f.Path("dropped.lld");

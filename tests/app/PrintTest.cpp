@@ -109,6 +109,26 @@ class PrintTest : public QObject {
         QCOMPARE(laid[0].size(), std::size_t(1));
     }
 
+    void pageSetupStoresTheMargins() {
+        CAppFixture f;
+        QVERIFY(f.Start());
+        QMarginsF shown;
+        auto old = CPrinterDialogs::SetHandler([&](CPrinterDialogs::EKind kind, QPrinter& p) {
+            if (kind != CPrinterDialogs::EKind::PageSetup) return false;
+            shown = p.pageLayout().margins(QPageLayout::Millimeter);
+            p.setPageMargins(QMarginsF(10, 12.5, 20, 7), QPageLayout::Millimeter);
+            return true;
+        });
+        f.Frame().RunCommand(cmd::kFilePageSetup);
+        CPrinterDialogs::SetHandler(std::move(old));
+        QCOMPARE(shown, QMarginsF(15, 15, 15, 15));
+        const auto& s = f.app->Settings().setting;
+        QCOMPARE(s.marginLeft, 1000);
+        QCOMPARE(s.marginTop, 1250);
+        QCOMPARE(s.marginRight, 2000);
+        QCOMPARE(s.marginBottom, 700);
+    }
+
     void pageArithmetic() {
         QCOMPARE(CGolfView::PageCount(10, 0), 1);
         QCOMPARE(CGolfView::PageCount(10, 9), 1);
