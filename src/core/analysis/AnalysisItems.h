@@ -1,0 +1,21 @@
+// The analysis items 0 to 21: their names and the table page of each.
+#pragma once
+
+#include "core/analysis/AnalysisInput.h"
+#include "core/analysis/AnalysisTable.h"
+
+#include <memory>
+#include <string>
+
+namespace ll {
+
+constexpr int kAnalysisItems = 22;
+
+// The item's text in the item chooser (CP932).
+std::string AnalysisItemName(int item);
+
+// The data page of an item, computed from the input. Throws std::out_of_range for an item
+// outside 0..21.
+std::unique_ptr<CAnalysisTable> MakeAnalysisTable(int item, const CAnalysisInput& in);
+
+} // namespace ll
