@@ -4,6 +4,7 @@
 #include "core/analysis/AnalysisItems.h"
 #include "core/analysis/DataHole.h"
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -83,6 +84,123 @@ Json DataTab(int item, const CAnalysisInput& in, int sortColumn, bool sortRevers
     return j;
 }
 
+std::string Colour(CRgb c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+const char* FontName(EGraphFont f) {
+    switch (f) {
+    case EGraphFont::Ui:
+        return "ui";
+    case EGraphFont::Ui14:
+        return "ui14";
+    case EGraphFont::Times14:
+        return "times14";
+    case EGraphFont::Courier12:
+        return "courier12";
+    case EGraphFont::Arial12Narrow:
+        return "arial12narrow";
+    }
+    return "ui";
+}
+
+Json GraphTab(int item, const CAnalysisInput& in, int w, int h) {
+    CGraphData d = MakeAnalysisGraph(item, in, w, h);
+    Json j;
+    j["item"] = item;
+    j["first"] = d.hasAxis ? Json(d.first) : Json();
+    j["last"] = d.hasAxis ? Json(d.last) : Json();
+    j["dateSpan"] = d.hasAxis ? Json(d.dateSpan) : Json();
+    j["yearMode"] = d.hasAxis ? Json(d.yearMode) : Json();
+    j["vMin"] = d.scale.set ? Json(d.scale.vMin) : Json();
+    j["vMax"] = d.scale.set ? Json(d.scale.vMax) : Json();
+    j["vStep"] = d.scale.set ? Json(d.scale.vStep) : Json();
+    Json grid = Json::array();
+    for (const auto& g : d.grid)
+        grid.push_back(Json{{"y", g.y},
+                            {"colour", Colour(g.colour)},
+                            {"label", Out(g.label)},
+                            {"x1", g.xFrom},
+                            {"x0", g.xTo},
+                            {"labelX", g.labelX},
+                            {"labelY", g.labelY}});
+    j["grid"] = std::move(grid);
+    Json ticks = Json::array();
+    for (const auto& t : d.ticks)
+        ticks.push_back(Json{{"x", t.x},
+                             {"label", Out(t.label)},
+                             {"yFrom", t.yFrom},
+                             {"yTo", t.yTo},
+                             {"labelX", t.labelX},
+                             {"labelY", t.labelY}});
+    j["ticks"] = std::move(ticks);
+    Json area = Json::array();
+    for (const auto& q : d.area) {
+        Json poly = Json::array();
+        for (const auto& p : q)
+            poly.push_back(Json{p.x, p.y});
+        area.push_back(std::move(poly));
+    }
+    j["area"] = std::move(area);
+    Json dots = Json::array();
+    for (const auto& p : d.dots)
+        dots.push_back(Json{{"x", p.x}, {"y", p.y}, {"colour", Colour(p.colour)}});
+    j["dots"] = std::move(dots);
+    Json bars = Json::array();
+    for (const auto& b : d.bars) {
+        Json bj{{"slot", b.slot},
+                {"left", b.left},
+                {"width", b.width},
+                {"top", b.top},
+                {"label", Out(b.label)},
+                {"bottom", b.bottom},
+                {"colour", Colour(b.colour)}};
+        if (!b.label.empty()) {
+            bj["labelX"] = b.labelX;
+            bj["labelY"] = b.labelY;
+            bj["labelFont"] = FontName(b.labelFont);
+        }
+        bars.push_back(std::move(bj));
+    }
+    j["bars"] = std::move(bars);
+    Json texts = Json::array();
+    for (const auto& t : d.texts) {
+        Json tj{{"x", t.x}, {"y", t.y}, {"text", Out(t.text)}};
+        if (t.font != EGraphFont::Ui) tj["font"] = FontName(t.font);
+        if (t.centred) tj["box"] = Json{t.x, t.y, t.right, t.bottom};
+        if (t.vertical) tj["vertical"] = true;
+        texts.push_back(std::move(tj));
+    }
+    j["texts"] = std::move(texts);
+    Json legend = Json::array();
+    for (const auto& m : d.legend)
+        legend.push_back(Json{{"shape", m.circle ? "circle" : "rect"},
+                              {"box", Json{m.left, m.top, m.right, m.bottom}},
+                              {"colour", Colour(m.colour)}});
+    j["legend"] = std::move(legend);
+    Json lines = Json::array();
+    for (const auto& l : d.lines)
+        lines.push_back(Json{
+            {"from", Json{l.x1, l.y1}}, {"to", Json{l.x2, l.y2}}, {"colour", Colour(l.colour)}});
+    j["lines"] = std::move(lines);
+    j["plot"] = Json{{"x0", d.x0}, {"x1", d.x1}, {"yT", d.yT}, {"yB", d.yB}};
+    j["noData"] = d.noData;
+    if (item == 17) {
+        static const CourseList kNone;
+        auto choices = CDataHole::CourseChoices(in.rounds, in.courses ? *in.courses : kNone);
+        j["course"] = Out(CDataHole::OpeningCourse(choices, in.holeCourse));
+        j["courses"] = TextArray(choices);
+        j["puttScale"] = d.puttScale.set ? Json{{"vMin", d.puttScale.vMin},
+                                                {"vMax", d.puttScale.vMax},
+                                                {"vStep", d.puttScale.vStep}}
+                                         : Json();
+        j["scroll"] = Json{{"width", d.scrollWidth}, {"line", d.lineStep}, {"page", d.pageStep}};
+    }
+    return j;
+}
+
 void ParseSort(const std::string& s, int& column, bool& reverse) {
     static const std::regex re(R"((\d+)(:reverse)?)");
     std::smatch m;
@@ -141,7 +259,7 @@ int Run(const CAnalysisOptions& o, const CCheckedOptions& checked) {
             }
             out.push_back(DataTab(item, in, col, sortReverse, row));
         } else {
-            throw CUsage{"--tab graph: not available"};
+            out.push_back(GraphTab(item, in, w, h));
         }
     }
     std::cout << (items.size() > 1 ? out : out[0]).dump(2) << "\n";

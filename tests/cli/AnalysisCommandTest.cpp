@@ -106,3 +106,43 @@ TEST(CliAnalysis, BadUsage) {
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(r.err.empty());
 }
+
+TEST(CliAnalysis, GraphData) {
+    CTempDir dir;
+    auto file = WriteSample(dir);
+    Json j = RunJson({"analysis", file, "--item", "1", "--tab", "graph", "--size", "800x500"});
+    for (const char* key : {"first", "last", "dateSpan", "yearMode", "vMin", "vMax", "vStep",
+                            "grid", "ticks", "area", "dots", "bars", "texts"})
+        EXPECT_TRUE(j.contains(key)) << key;
+    EXPECT_EQ(j["yearMode"], true);
+    EXPECT_EQ(j["vMin"], 75); // 79 … 90 by 5
+    EXPECT_EQ(j["vMax"], 90);
+    EXPECT_EQ(j["vStep"], 5);
+    EXPECT_EQ(j["dots"].size(), 3u);
+    EXPECT_EQ(j["dots"][0]["x"], 80);
+    EXPECT_EQ(j["dots"][0]["colour"], "#ff0000");
+    EXPECT_EQ(j["grid"][0]["colour"], "#000000");
+    EXPECT_EQ(j["grid"][1]["colour"], "#c0c0c0");
+    EXPECT_EQ(j["grid"][0]["label"], " 75");
+    EXPECT_EQ(j["ticks"][0]["label"], "24年");
+    EXPECT_EQ(j["area"].size(), 2u);
+    EXPECT_EQ(j["area"][0].size(), 4u);
+    bool legend = false;
+    for (const auto& t : j["texts"])
+        if (t["text"] == "５ラウンドの平均") legend = true;
+    EXPECT_TRUE(legend);
+
+    j = RunJson({"analysis", file, "--item", "all", "--tab", "graph", "--scope", "1", "--today",
+                 "2025-07-01"});
+    ASSERT_EQ(j.size(), 22u);
+    EXPECT_EQ(j[0]["bars"].size(), 2u); // March and May of this year
+    EXPECT_EQ(j[0]["ticks"].size(), 12u);
+    EXPECT_EQ(j[17]["course"], "A");
+    EXPECT_TRUE(j[17]["scroll"]["width"].is_number());
+
+    // Nothing checked in that year: only the message.
+    j = RunJson({"analysis", file, "--item", "5", "--tab", "graph", "--scope", "2", "--today",
+                 "2030-01-01"});
+    EXPECT_EQ(j["first"], nullptr);
+    EXPECT_EQ(j["texts"][0]["text"], "データがありません");
+}

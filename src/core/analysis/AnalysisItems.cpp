@@ -23,6 +23,28 @@
 #include "core/analysis/DataShot.h"
 #include "core/analysis/DataWeather.h"
 #include "core/analysis/DataYard.h"
+#include "core/analysis/GraphBogeyKeep.h"
+#include "core/analysis/GraphBogeyOn.h"
+#include "core/analysis/GraphBunker.h"
+#include "core/analysis/GraphFGolf.h"
+#include "core/analysis/GraphFairway.h"
+#include "core/analysis/GraphHalf.h"
+#include "core/analysis/GraphHole.h"
+#include "core/analysis/GraphJga.h"
+#include "core/analysis/GraphOB.h"
+#include "core/analysis/GraphOverall.h"
+#include "core/analysis/GraphParKeep.h"
+#include "core/analysis/GraphParOn.h"
+#include "core/analysis/GraphPenalty.h"
+#include "core/analysis/GraphPeriod.h"
+#include "core/analysis/GraphPutt.h"
+#include "core/analysis/GraphRecovery.h"
+#include "core/analysis/GraphSandSave.h"
+#include "core/analysis/GraphScore.h"
+#include "core/analysis/GraphSeason.h"
+#include "core/analysis/GraphShot.h"
+#include "core/analysis/GraphWeather.h"
+#include "core/analysis/GraphYard.h"
 
 #include <stdexcept>
 
@@ -115,6 +137,57 @@ std::unique_ptr<CAnalysisTable> MakeAnalysisTable(int item, const CAnalysisInput
         return std::make_unique<CDataSeason>(r);
     case 21:
         return std::make_unique<CDataPeriod>(r);
+    default:
+        throw std::out_of_range("analysis item");
+    }
+}
+
+CGraphData MakeAnalysisGraph(int item, const CAnalysisInput& in, int width, int height) {
+    switch (item) {
+    case 0:
+        return CGraphOverall(in, width, height).Data();
+    case 1:
+        return CGraphScore(in, width, height).Data();
+    case 2:
+        return CGraphHalf(in, width, height).Data();
+    case 3:
+        return CGraphPutt(in, width, height).Data();
+    case 4:
+        return CGraphShot(in, width, height).Data();
+    case 5:
+        return CGraphOB(in, width, height).Data();
+    case 6:
+        return CGraphPenalty(in, width, height).Data();
+    case 7:
+        return CGraphBunker(in, width, height).Data();
+    case 8:
+        return CGraphParKeep(in, width, height).Data();
+    case 9:
+        return CGraphParOn(in, width, height).Data();
+    case 10:
+        return CGraphBogeyKeep(in, width, height).Data();
+    case 11:
+        return CGraphBogeyOn(in, width, height).Data();
+    case 12:
+        return CGraphRecovery(in, width, height).Data();
+    case 13:
+        return CGraphFairway(in, width, height).Data();
+    case 14:
+        return CGraphSandSave(in, width, height).Data();
+    case 15:
+        return CGraphJga(in, width, height).Data();
+    case 16:
+        return CGraphFGolf(in, width, height).Data();
+    case 17:
+        return CGraphHole(in, width, height).Data();
+    case 18:
+        return CGraphYard(in, width, height).Data();
+    case 19:
+        return CGraphWeather(in, width, height).Data();
+    case 20:
+        return CGraphSeason(in, width, height).Data();
+    case 21:
+        return CGraphPeriod(in, width, height).Data();
     default:
         throw std::out_of_range("analysis item");
     }

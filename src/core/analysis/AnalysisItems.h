@@ -3,6 +3,7 @@
 
 #include "core/analysis/AnalysisInput.h"
 #include "core/analysis/AnalysisTable.h"
+#include "core/analysis/GraphData.h"
 
 #include <memory>
 #include <string>
@@ -17,5 +18,9 @@ std::string AnalysisItemName(int item);
 // The data page of an item, computed from the input. Throws std::out_of_range for an item
 // outside 0..21.
 std::unique_ptr<CAnalysisTable> MakeAnalysisTable(int item, const CAnalysisInput& in);
+
+// The graph page of an item for a page of width × height pixels (for item 17: the view's
+// client area). Throws std::out_of_range for an item outside 0..21.
+CGraphData MakeAnalysisGraph(int item, const CAnalysisInput& in, int width, int height);
 
 } // namespace ll
