@@ -198,5 +198,7 @@ TEST(AnalysisItems, EveryItemHasATable) {
         EXPECT_FALSE(AnalysisItemName(item).empty());
     }
     EXPECT_THROW(MakeAnalysisTable(22, in), std::out_of_range);
+    EXPECT_EQ(U(AnalysisCountMessage(10, 10)), "10件のﾃﾞｰﾀがあります。");
+    EXPECT_EQ(U(AnalysisCountMessage(10, 3)), "ﾁｪｯｸのついた 3件のﾃﾞｰﾀが対象(全 10件)");
     EXPECT_EQ(U(AnalysisItemName(17)), "ホール毎の詳細");
 }

@@ -305,3 +305,47 @@ TEST(AnalysisGraphs, EveryItemAndTheEmptySet) {
         EXPECT_TRUE(e.grid.empty());
     }
 }
+
+TEST(AnalysisGraphs, OddRoundsDoNotBreakAnyPage) {
+    CScore noHalves;
+    noHalves.date = MakeDateKey(2025, 1, 1);
+    noHalves.course = S("A");
+    noHalves.totalScore = 85;
+    noHalves.totalPar = 70;
+    CScore unnamed = Round(2025, 2, 1, 90);
+    for (auto& h : unnamed.halves)
+        h.name.clear();
+    CScore odd = Round(2025, 3, 1, 90);
+    odd.weather = -3;
+    odd.halves[0].par.fill(-1);
+    odd.halves[0].parTotal = 0;
+    odd.halves[1].strokes[0][2] = 127;
+    odd.halves[1].putts[0][3] = 120;
+    odd.halves[1].yards[4] = 32000;
+    odd.totalOB = 32767;
+    odd.jgaDifferential = -32000;
+    odd.fgolfDifferential = 32000;
+    CScore totalsOnly = MakeRound(2025, 4, 1, "A", {Half("ＯＵＴ", Nine(4), {})});
+    totalsOnly.halves[0].strokesTotal[0] = 45;
+    totalsOnly.RecomputeTotals();
+    std::vector<CScore> rounds = {noHalves, unnamed, odd, totalsOnly};
+    CourseList courses = {Course("A", {}, {{"ＯＵＴ", Nine(4)}, {"ＯＵＴ", Nine(3)}})};
+    for (int scope : {0, 1, 2}) {
+        CAnalysisInput in = Input(rounds, scope);
+        in.courses = &courses;
+        in.otherYear = Set(rounds);
+        for (int item = 0; item < kAnalysisItems; ++item) {
+            SCOPED_TRACE(item);
+            auto t = MakeAnalysisTable(item, in);
+            for (int r = 0; r < t->RowCount(); ++r) {
+                t->Captions(r);
+                for (const auto& b : t->Bars(r))
+                    b.RightEdges(100);
+            }
+            for (int c = 0; c < static_cast<int>(t->Columns().size()); ++c)
+                t->ClickColumn(c);
+            for (auto [w, h] : {std::pair{640, 400}, {3, 2}})
+                EXPECT_FALSE(MakeAnalysisGraph(item, in, w, h).noData);
+        }
+    }
+}

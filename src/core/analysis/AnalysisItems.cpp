@@ -88,6 +88,11 @@ std::string AnalysisItemName(int item) {
     return analysis::J(kNames[item]);
 }
 
+std::string AnalysisCountMessage(int listRows, int setRounds) {
+    if (listRows == setRounds) return analysis::JFmt("%d件のﾃﾞｰﾀがあります。", listRows);
+    return analysis::JFmt("ﾁｪｯｸのついた %d件のﾃﾞｰﾀが対象(全 %d件)", setRounds, listRows);
+}
+
 std::unique_ptr<CAnalysisTable> MakeAnalysisTable(int item, const CAnalysisInput& in) {
     static const CourseList kNoCourses;
     const CourseList& c = in.courses ? *in.courses : kNoCourses;

@@ -1,5 +1,7 @@
 #include "core/analysis/DataHalf.h"
 
+#include <unordered_map>
+
 namespace ll {
 
 using namespace analysis;
@@ -25,6 +27,7 @@ const std::array<std::string, 6>& BandNames() {
 
 CDataHalf::CDataHalf(const RoundSet& rounds) {
     recs_.resize(1);
+    std::unordered_map<std::string, std::size_t> index; // course + '\0' + half -> record
     auto add = [](Record& r, int v) {
         ++r.count;
         r.sum += v;
@@ -35,10 +38,12 @@ CDataHalf::CDataHalf(const RoundSet& rounds) {
     for (const CScore* s : rounds) {
         for (const CScoreHalf& h : s->halves) {
             if (!h.IsNamed() || h.strokesTotal[0] == -1) continue;
-            std::size_t k = 1;
-            while (k < recs_.size() && !(recs_[k].half == h.name && recs_[k].course == s->course))
-                ++k;
-            if (k == recs_.size()) {
+            std::string key = s->course;
+            key += '\0';
+            key += h.name;
+            auto [it, added] = index.emplace(std::move(key), recs_.size());
+            std::size_t k = it->second;
+            if (added) {
                 Record r;
                 r.course = s->course;
                 r.half = h.name;

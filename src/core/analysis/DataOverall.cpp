@@ -41,13 +41,14 @@ CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {
     recs_.resize(static_cast<std::size_t>(n) + 1);
     for (const CScore* s : rounds) {
         int k = periods_.IndexOf(s->date);
-        std::vector<Record*> targets = {&recs_[static_cast<std::size_t>(n)]};
-        if (k >= 0 && k < n) targets.push_back(&recs_[static_cast<std::size_t>(k)]);
+        Record* targets[2] = {&recs_[static_cast<std::size_t>(n)], nullptr};
+        if (k >= 0 && k < n) targets[1] = &recs_[static_cast<std::size_t>(k)];
         int v72 = s->Score72();
         int putts = s->Putt18(), keep = s->ParKeepRate(), on = s->ParOnRate();
         int fw = s->FairwayKeepRate();
         int points = s->TotalPoints();
         for (Record* r : targets) {
+            if (!r) continue;
             ++r->rounds;
             if (v72 != -1) {
                 ++r->count;

@@ -13,7 +13,19 @@ class CHoleTally {
     int holes = 0, kept = 0, withPutts = 0, parOn = 0, missed = 0, recovered = 0;
 
     // Tallies hole i of a half (the caller has checked that its strokes are entered).
-    void Add(const CScoreHalf& h, int i);
+    void Add(const CScoreHalf& h, int i) {
+        int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+        ++holes;
+        if (par >= st) ++kept;
+        if (pt < 0) return;
+        ++withPutts;
+        if (st - pt <= par - 2) {
+            ++parOn;
+        } else {
+            ++missed;
+            if (par >= st) ++recovered;
+        }
+    }
 
     // Shares in per cent, or -1 when the base is 0.
     int ParKeepRate() const;
