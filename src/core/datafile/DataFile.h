@@ -36,7 +36,7 @@ struct CLoadResult {
 int VersionOfTag(std::string_view tag);
 
 // Normal read replaces rounds, dictionaries and the user data found in the file; the document
-// is not reset first, so the caller resets it when the design wants an empty document on
+// is not reset first, so a caller that wants an empty document after a failed read resets it on
 // failure. Append read merges the rounds only. Neither touches the path or the modified flag.
 CLoadResult LoadDocument(CGolfDoc& doc, std::string_view bytes, bool appendMode);
 CLoadResult LoadDocumentFile(CGolfDoc& doc, const std::string& path, bool appendMode);

@@ -8,11 +8,11 @@ void CJga::Read(CReadStream& in, int version) {
     playerName = in.String();
     homeCourse = in.String();
     std::int32_t v = in.I32();
-    if (version >= kV123) {
-        if (v == kNoHandicap * 10) v = kNoHandicap;
-    } else if (v != kNoHandicap) {
+    // Older files kept whole strokes. Ten times "none" is read as none in every version, so a
+    // value never changes meaning when the file is saved and read again.
+    if (version < kV123 && v != kNoHandicap)
         v = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) * 10u);
-    }
+    if (v == kNoHandicap * 10) v = kNoHandicap;
     hdcp = v;
 }
 

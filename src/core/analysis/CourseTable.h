@@ -1,0 +1,44 @@
+// Common mechanics of the course tables (items 1 and 3 to 16): one record per course of the
+// dictionary plus the summary record, rows for the courses with rounds and the summary row,
+// the initial order (most rounds first, equal counts by name, summary first).
+#pragma once
+
+#include "core/analysis/AnalysisFormat.h"
+#include "core/analysis/AnalysisTable.h"
+#include "core/records/Course.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ll {
+
+using RoundSet = std::vector<const CScore*>;
+
+class CCourseTable : public CAnalysisTable {
+  protected:
+    explicit CCourseTable(const CourseList& courses);
+
+    // Number of dictionary courses C; record C is the summary record.
+    int NumCourses() const { return static_cast<int>(courses_.size()); }
+    // Index of the first dictionary course named like the round's course, or -1.
+    int CourseOf(const CScore& r) const;
+    const CourseList& Courses() const { return courses_; }
+
+    // Columns 0 "ｺｰｽ" (176, left) and 1 "ﾗｳﾝﾄﾞ" (the given width).
+    void AddNameAndCountColumns(int countWidth);
+    // Row of record i (0..C): name and count, then the value cells with their keys when
+    // count > 0 (or when alwaysCells is set).
+    void AddRecordRow(int i, int count, std::vector<std::string> cells, std::vector<CSortKey> keys,
+                      bool alwaysCells = false);
+    // Sort by column 0, then by column 1, both in their first direction.
+    void InitialSort();
+
+    int FirstShownItem() const override { return NumCourses(); }
+
+  private:
+    const CourseList& courses_;
+    std::unordered_map<std::string, int> index_;
+};
+
+} // namespace ll

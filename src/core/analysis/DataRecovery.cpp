@@ -1,0 +1,92 @@
+#include "core/analysis/DataRecovery.h"
+
+#include "core/analysis/DataPutt.h"
+
+#include <algorithm>
+
+namespace ll {
+
+using namespace analysis;
+
+CDataRecovery::CDataRecovery(const RoundSet& rounds, const CourseList& courses)
+    : CCourseTable(courses) {
+    const int C = NumCourses();
+    recs_.resize(static_cast<std::size_t>(C) + 1);
+    for (const CScore* s : rounds) {
+        int c = CourseOf(*s);
+        int rr = s->RecoveryRate();
+        if (rr > 0) { // at least one missed green
+            int v = rr & 0xFFFF;
+            for (int i : {c, C}) {
+                if (i < 0) continue;
+                Record& r = recs_[static_cast<std::size_t>(i)];
+                ++r.count;
+                r.best = std::max(r.best, v);
+                r.worst = std::min(r.worst, v);
+            }
+        }
+        ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
+            int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+            if (pt < 0 || !Played(st)) return;
+            int g = st - pt <= par - 2 ? 1 : 0;
+            for (int k : {c, C}) {
+                if (k < 0) continue;
+                Record& r = recs_[static_cast<std::size_t>(k)];
+                if (g == 0) {
+                    ++r.missed;
+                    if (st <= par) ++r.recovered;
+                }
+                ++r.holes[g];
+                ++r.putts[g][std::min(pt, 4)];
+            }
+        });
+    }
+    for (Record& r : recs_) {
+        if (r.missed > 0) r.average = Share(r.recovered, r.missed);
+        for (int g = 0; g < 2; ++g)
+            r.averagePutts[g] = AveragePutts(r.putts[g], r.holes[g]);
+    }
+
+    static const std::array<std::string, 2> kGroups = {J("ﾘｶﾊﾞﾘｰ"), J("ﾊﾟｰｵﾝ")};
+    AddNameAndCountColumns(44);
+    AddColumn(J("平均"), 48, EAlign::Right, false);
+    AddColumn(J("ﾍﾞｽﾄ"), 42, EAlign::Right, false);
+    AddColumn(J("ﾜｰｽﾄ"), 42, EAlign::Right, true);
+    for (const auto& g : kGroups)
+        AddColumn(JFmt("%s平均ﾊﾟｯﾄ", g.c_str()), 100, EAlign::Right, true);
+    for (const auto& g : kGroups)
+        for (int k = 0; k < 5; ++k)
+            AddColumn(Fmt("%s %s", g.c_str(), PuttClassName(k).c_str()), 92, EAlign::Right, false);
+
+    for (int i = 0; i <= C; ++i) {
+        const Record& r = recs_[static_cast<std::size_t>(i)];
+        std::vector<std::string> cells = {Percent(r.average), Percent(r.best), Percent(r.worst)};
+        std::vector<CSortKey> keys = {KeyOf(r.average), KeyOf(r.best), KeyOf(r.worst)};
+        for (int g = 0; g < 2; ++g) {
+            cells.push_back(PuttThousandths(r.averagePutts[g]));
+            keys.push_back(r.averagePutts[g] == 0 ? KeyLast() : KeyOf(r.averagePutts[g]));
+        }
+        for (int g = 0; g < 2; ++g)
+            for (int k = 0; k < 5; ++k) {
+                cells.push_back(ShareCell(r.putts[g][k], r.holes[g]));
+                keys.push_back(KeyOf(Share(r.putts[g][k], r.holes[g])));
+            }
+        AddRecordRow(i, r.count, std::move(cells), std::move(keys));
+    }
+    InitialSort();
+}
+
+std::vector<std::string> CDataRecovery::CaptionsOf(int item) const {
+    if (item < 0 || item >= static_cast<int>(recs_.size())) return {};
+    const Record& r = recs_[static_cast<std::size_t>(item)];
+    return {JFmt("ﾊﾟｰｵﾝしなかった時のﾊﾟｯﾄ数 : 平均 %s", Thousandths(r.averagePutts[0]).c_str()),
+            JFmt("ﾊﾟｰｵﾝした時のﾊﾟｯﾄ数 : 平均 %s", Thousandths(r.averagePutts[1]).c_str())};
+}
+
+std::vector<CBarData> CDataRecovery::BarsOf(int item) const {
+    if (item < 0 || item >= static_cast<int>(recs_.size())) return {};
+    const Record& r = recs_[static_cast<std::size_t>(item)];
+    return {PuttClassBar(r.putts[0], r.holes[0]), PuttClassBar(r.putts[1], r.holes[1])};
+}
+
+} // namespace ll

@@ -1,0 +1,171 @@
+#include "core/analysis/Graph.h"
+
+#include "core/analysis/AnalysisFormat.h"
+#include "core/records/Values.h"
+
+#include <cmath>
+
+namespace ll {
+
+using namespace analysis;
+
+int FloorTo(int v, int step) {
+    int q = v / step;
+    if (v % step != 0 && v < 0) --q;
+    return q * step;
+}
+
+int CeilTo(int v, int step) {
+    int q = v / step;
+    if (v % step != 0 && v > 0) ++q;
+    return q * step;
+}
+
+CGraph::CGraph(int width, int height) {
+    d_.width = width;
+    d_.height = height;
+    d_.x0 = width * 10 / 100;
+    d_.x1 = width * 95 / 100;
+    d_.yB = height * 90 / 100;
+    d_.yT = height * 15 / 100;
+}
+
+int CGraph::MapX(int dateKey) const {
+    if (d_.dateSpan <= 0) return d_.x0;
+    return d_.x0 +
+           static_cast<int>(static_cast<long long>(dateKey - d_.first) * xSpan() / d_.dateSpan);
+}
+
+int CGraph::MapY(long long v) const {
+    long long range = static_cast<long long>(d_.scale.vMax) - d_.scale.vMin;
+    if (range == 0) return d_.yB;
+    return static_cast<int>((v - d_.scale.vMin) * ySpan() / range) + d_.yB;
+}
+
+void CGraph::SetTimeAxis(const RoundSet& rounds, int scope) {
+    if (rounds.empty()) return;
+    int first = rounds.front()->date, last = rounds.back()->date;
+    if (scope == 1 || scope == 2) {
+        first = MakeDateKey(DateKeyYear(first), 1, 1);
+        last = MakeDateKey(DateKeyYear(last), 12, 31);
+    }
+    SetTimeAxis(first, last);
+}
+
+void CGraph::SetTimeAxis(int first, int last) {
+    d_.hasAxis = true;
+    d_.first = first;
+    d_.last = last;
+    d_.dateSpan = last - first + 1;
+    d_.yearMode = DateKeyYear(first) != DateKeyYear(last);
+}
+
+void CGraph::SetScale(int vMin, int vMax, int vStep) {
+    d_.scale.set = true;
+    d_.scale.vMin = vMin;
+    d_.scale.vMax = vMax;
+    d_.scale.vStep = vStep;
+}
+
+void CGraph::NoData() {
+    d_.noData = true;
+    AddCentredText(0, 0, d_.width, d_.height, J("データがありません"));
+}
+
+void CGraph::ValueGrid(const std::function<std::string(int)>& label, int labelX) {
+    if (!d_.scale.set || d_.scale.vStep <= 0) return;
+    for (int v = d_.scale.vMin; v <= d_.scale.vMax; v += d_.scale.vStep) {
+        CGridLine g;
+        g.y = MapY(v);
+        g.colour = v == d_.scale.vMin ? colour::kBlack : colour::kGrey;
+        g.xFrom = d_.x1;
+        g.xTo = d_.x0;
+        g.tickFrom = d_.x0;
+        g.tickTo = d_.x0 - 8;
+        g.label = label(v);
+        g.labelX = labelX;
+        g.labelY = g.y - 8;
+        d_.grid.push_back(std::move(g));
+    }
+}
+
+void CGraph::DateTicks() {
+    if (!d_.hasAxis) return;
+    int y1 = DateKeyYear(d_.first), y2 = DateKeyYear(d_.last);
+    bool sparse = y2 - y1 + 1 > 10;
+    for (int k = d_.first; k <= d_.last;) {
+        CDateTick t;
+        t.x = MapX(k);
+        t.yFrom = k == d_.first ? d_.yT : d_.yB;
+        t.yTo = d_.yB + 8;
+        t.labelX = t.x + 2;
+        t.labelY = d_.yB + 2;
+        if (!d_.yearMode) {
+            t.label = JFmt("%d月", DateKeyMonth(k));
+        } else {
+            int y = DateKeyYear(k);
+            if (!sparse || y == y1 || y == y2 || y % 5 == 0) t.label = JFmt("%02d年", y % 100);
+        }
+        d_.ticks.push_back(std::move(t));
+        if (!d_.yearMode) {
+            int n = k + 31;
+            k = n - n % 31; // the 1st of the next month
+        } else {
+            k = (k + 372) / 372 * 372; // 1 January of the next year
+        }
+    }
+}
+
+void CGraph::LegendBox(const std::string& text) {
+    d_.legend.push_back(CLegendMark{false, d_.x1 - 128, 2, d_.x1 - 112, 17, colour::kLightBlue});
+    AddText(d_.x1 - 112, 0, text);
+}
+
+void CGraph::AreaUnder(const std::vector<std::pair<int, double>>& points) {
+    long long range = static_cast<long long>(d_.scale.vMax) - d_.scale.vMin;
+    if (range == 0) return;
+    bool have = false;
+    CPoint prev;
+    for (const auto& [date, avg] : points) {
+        CPoint p;
+        p.x = MapX(date);
+        p.y = static_cast<int>(
+                  std::trunc((avg - d_.scale.vMin) * ySpan() / static_cast<double>(range))) +
+              d_.yB;
+        if (have) d_.area.push_back({CPoint{prev.x, d_.yB}, prev, p, CPoint{p.x, d_.yB}});
+        prev = p;
+        have = true;
+    }
+}
+
+void CGraph::AddText(int x, int y, std::string text, EGraphFont font) {
+    CGraphText t;
+    t.x = x;
+    t.y = y;
+    t.text = std::move(text);
+    t.font = font;
+    d_.texts.push_back(std::move(t));
+}
+
+void CGraph::AddCentredText(int left, int top, int right, int bottom, std::string text) {
+    CGraphText t;
+    t.x = left;
+    t.y = top;
+    t.right = right;
+    t.bottom = bottom;
+    t.centred = true;
+    t.text = std::move(text);
+    d_.texts.push_back(std::move(t));
+}
+
+void CGraph::AddVerticalText(int x, int y, std::string text, EGraphFont font) {
+    CGraphText t;
+    t.x = x;
+    t.y = y;
+    t.text = std::move(text);
+    t.font = font;
+    t.vertical = true;
+    d_.texts.push_back(std::move(t));
+}
+
+} // namespace ll

@@ -1,0 +1,9 @@
+#include "core/analysis/GraphBogeyKeep.h"
+
+namespace ll {
+
+CGraphBogeyKeep::CGraphBogeyKeep(const CAnalysisInput& in, int width, int height)
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::BogeyKeepRate), "",
+                  "(％)") {}
+
+} // namespace ll

@@ -1,0 +1,9 @@
+#include "core/analysis/GraphBogeyOn.h"
+
+namespace ll {
+
+CGraphBogeyOn::CGraphBogeyOn(const CAnalysisInput& in, int width, int height)
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::BogeyOnRate), "",
+                  "(％)") {}
+
+} // namespace ll

@@ -1,0 +1,9 @@
+#include "core/analysis/GraphFairway.h"
+
+namespace ll {
+
+CGraphFairway::CGraphFairway(const CAnalysisInput& in, int width, int height)
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::FairwayKeepRate), "",
+                  "(％)") {}
+
+} // namespace ll

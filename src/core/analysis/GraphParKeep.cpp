@@ -1,0 +1,9 @@
+#include "core/analysis/GraphParKeep.h"
+
+namespace ll {
+
+CGraphParKeep::CGraphParKeep(const CAnalysisInput& in, int width, int height)
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::ParKeepRate), "",
+                  "(％)") {}
+
+} // namespace ll

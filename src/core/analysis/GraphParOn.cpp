@@ -1,0 +1,8 @@
+#include "core/analysis/GraphParOn.h"
+
+namespace ll {
+
+CGraphParOn::CGraphParOn(const CAnalysisInput& in, int width, int height)
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::ParOnRate), "", "(％)") {}
+
+} // namespace ll

@@ -1,0 +1,41 @@
+// The trend graphs of items 1 to 16: one value per round (per half for item 2) against the
+// round's date, as dots over a light-blue area that follows the moving average of the last
+// five values (for the handicap graphs: the effective handicap value).
+#pragma once
+
+#include "core/analysis/Graph.h"
+
+#include <functional>
+
+namespace ll {
+
+enum class ETrendFamily { Strokes, Shots, Halves, Putts, Counts, Rates, Differential };
+
+struct CTrendPoint {
+    int date = 0;
+    int value = 0;
+    CRgb colour = colour::kRed;
+};
+
+class CGraphTrend : public CGraph {
+  public:
+    using Extract = std::function<void(const CScore&, std::vector<CTrendPoint>&)>;
+
+    // A per-round value that is -1 when missing, as red dots.
+    static Extract Simple(int (CScore::*value)() const);
+    // The values of a set, in set order.
+    static std::vector<CTrendPoint> Points(const RoundSet& rounds, const Extract& extract);
+    // Effective handicap value after each differential: the lowest five of the last ten.
+    static std::vector<double> EffectiveValues(const std::vector<int>& differentials);
+
+  protected:
+    CGraphTrend(const CAnalysisInput& in, int width, int height, ETrendFamily family,
+                const Extract& extract, const char* caption, const char* unit);
+
+  private:
+    void Scale(ETrendFamily family, const std::vector<CTrendPoint>& points,
+               const std::vector<CTrendPoint>& other);
+    void ColourLegend(const char* a, const char* b, const char* c);
+};
+
+} // namespace ll
