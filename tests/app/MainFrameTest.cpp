@@ -66,6 +66,18 @@ class MainFrameTest : public QObject {
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "選択(&S)")),
                  (QStringList{"すべて選択(&A)", "選択を反転する(&R)", "選択の解除(&E)",
                               "チェックをクリアする(&0)", "チェックをオンにする(&1)"}));
+        QMenu* fileMenu = TopMenu(f.Frame(), "ファイル(&F)");
+        for (QAction* a : fileMenu->actions()) {
+            if (a->text() == QStringLiteral("インポート(&I)"))
+                QCOMPARE(VisibleEntries(a->menu()),
+                         (QStringList{"SBW95(&S)", "FGWIN(&F)", "FGWIN32(&3)"}));
+            if (a->text() == QStringLiteral("エクスポート(&E)"))
+                QCOMPARE(VisibleEntries(a->menu()), QStringList{"CSV(&C)"});
+        }
+        QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "表示(&V)")),
+                 (QStringList{"項目の設定(&H)", "ツール バー(&T)", "ステータス バー(&S)"}));
+        QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "オプション(&O)")),
+                 QStringList{"オプション(&O)..."});
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "ヘルプ(&H)")),
                  (QStringList{"ヘルプを表示(&H)", "バージョン情報(&A)..."}));
 

@@ -16,6 +16,9 @@
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
 #include "core/datafile/DataFile.h"
+#include "core/import/Fgwin.h"
+#include "core/import/Fgwin32.h"
+#include "core/import/SBW.h"
 #include "core/roundlist/CsvExport.h"
 #include "core/roundlist/RoundListMessages.h"
 
@@ -31,6 +34,7 @@
 #include <QMimeData>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -154,6 +158,9 @@ void CMainFrame::InstallCommands() {
     SetCommandHandler(cmd::kSelectNone, [this] { view_->ClearSelection(); });
     SetCommandHandler(cmd::kCheckOff, [this] { OnCheck(false); });
     SetCommandHandler(cmd::kCheckOn, [this] { OnCheck(true); });
+    SetCommandHandler(cmd::kImportSbw95, [this] { OnImport(EImportKind::Sbw95); });
+    SetCommandHandler(cmd::kImportFgwin, [this] { OnImport(EImportKind::Fgwin); });
+    SetCommandHandler(cmd::kImportFgwin32, [this] { OnImport(EImportKind::Fgwin32); });
     SetCommandHandler(cmd::kExportCsv, [this] { OnExportCsv(); });
     SetCommandHandler(cmd::kHeaderCustom, [this] { OnHeaderCustom(); });
     SetCommandHandler(cmd::kOptions, [this] { OnOptions(); });
@@ -596,6 +603,65 @@ void CMainFrame::AfterCheckChange() {
         app_.Doc().MarkModified();
         DocumentChanged();
     }
+}
+
+void CMainFrame::OnImport(EImportKind kind) {
+    struct CKindInfo {
+        const char* caption;
+        const char* suffix;
+        const char* filter;
+    };
+    static const CKindInfo kinds[] = {
+        {"SBW95", "sb4", "SBWﾄﾞｷｭﾒﾝﾄ(*.sb4)|*.sb4|すべてのﾌｧｲﾙ(*.*)|*.*||"},
+        {"FGWIN", "crs", "FGWINﾄﾞｷｭﾒﾝﾄ(*.crs)|*.crs|すべてのﾌｧｲﾙ(*.*)|*.*||"},
+        {"FGWIN32", "crs", "FGWIN32ﾄﾞｷｭﾒﾝﾄ(*.crs)|*.crs|すべてのﾌｧｲﾙ(*.*)|*.*||"},
+    };
+    const CKindInfo& info = kinds[static_cast<int>(kind)];
+    CFileRequest req;
+    req.kind = CFileRequest::EKind::Open;
+    req.caption = QString::fromUtf8(info.caption);
+    req.initialPath = QFileInfo(FromNativePath(app_.Doc().PathName())).absolutePath();
+    req.filter = QString::fromUtf8(info.filter);
+    req.defaultSuffix = QString::fromLatin1(info.suffix);
+    req.mustExist = true;
+    auto chosen = CFileChooser::Choose(this, req);
+    if (!chosen) return;
+
+    // Reading converts every record before the document is touched; a long import shows its
+    // progress and can be stopped (nothing is then imported).
+    QProgressDialog progress(QStringLiteral("インポートしています..."),
+                             QStringLiteral("キャンセル"), 0, 100, this);
+    progress.setWindowTitle(QString::fromUtf8(info.caption));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    const ImportProgress onProgress = [&progress](std::size_t done, std::size_t total) {
+        if (total > 0) progress.setValue(static_cast<int>(done * 100 / total));
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::string path = NativePath(*chosen);
+    const int sex = app_.Doc().fgolf.sex;
+    CImportResult result = kind == EImportKind::Sbw95   ? ImportSbw95File(path, sex, onProgress)
+                           : kind == EImportKind::Fgwin ? ImportFgwinFiles(path, sex, onProgress)
+                                                        : ImportFgwin32Files(path, sex, onProgress);
+    QApplication::restoreOverrideCursor();
+    progress.close();
+
+    for (const CImportMessage& m : result.messages)
+        CMessages::Show(this,
+                        ImportMessageIcon(m.id) == EImportIcon::Error ? EMsgIcon::Error
+                                                                      : EMsgIcon::Warning,
+                        QString::fromStdString(ImportMessageText(m)));
+    if (!result.ok || result.cancelled) return;
+    // The import replaces the document: unsaved changes are offered for saving first.
+    if (!SaveModified()) return;
+    if (!ApplyImport(app_.Doc(), std::move(result))) return;
+    view_->FillList();
+    view_->SortListByDate();
+    DocumentChanged();
 }
 
 void CMainFrame::OnExportCsv() {

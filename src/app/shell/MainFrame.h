@@ -3,6 +3,8 @@
 // its placement in the settings.
 #pragma once
 
+#include "core/import/Import.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -86,6 +88,7 @@ class CMainFrame : public QMainWindow {
     void OnFilePageSetup();
     void OnDelete();
     void OnCheck(bool on);
+    void OnImport(EImportKind kind);
     void OnExportCsv();
     void OnHeaderCustom();
     void OnOptions();
