@@ -20,6 +20,7 @@
 #include "core/import/Fgwin32.h"
 #include "core/import/SBW.h"
 #include "core/roundlist/CsvExport.h"
+#include "core/roundlist/RemoveRounds.h"
 #include "core/roundlist/RoundListMessages.h"
 
 #include <QApplication>
@@ -579,16 +580,7 @@ void CMainFrame::OnDelete() {
         return;
     }
     if (!CMessages::Ask(this, QStringLiteral("削除します。よろしいですか？"))) return;
-    auto& lines = app_.List().lines;
-    for (std::size_t pos = 0; pos < lines.size();) {
-        if (!lines[pos].selected) {
-            ++pos;
-            continue;
-        }
-        const int r = lines[pos].round;
-        app_.List().RemoveRoundLine(r);
-        doc.RemoveRound(r);
-    }
+    RemoveSelectedRounds(doc, app_.List());
     doc.MarkModified();
     view_->LinesChanged();
     DocumentChanged();
