@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -169,6 +170,20 @@ class MainFrameTest : public QObject {
         QDir(helpDir).removeRecursively();
         QCOMPARE(f.shell.opened.size(), 1);
         QCOMPARE(f.shell.opened[0], QUrl::fromLocalFile(helpDir + "/index.htm"));
+    }
+
+    void inputMethodFollowsImeAuto() {
+        CAppFixture f;
+        QVERIFY(f.Start());
+        QLineEdit number, name;
+        f.Frame().ImeOff(&number);
+        f.Frame().ImeOn(&name);
+        QVERIFY(!number.testAttribute(Qt::WA_InputMethodEnabled));
+        QVERIFY(name.testAttribute(Qt::WA_InputMethodEnabled));
+        f.app->Settings().setting.imeAuto = 0;
+        QLineEdit untouched;
+        f.Frame().ImeOff(&untouched);
+        QVERIFY(untouched.testAttribute(Qt::WA_InputMethodEnabled));
     }
 
     void aboutBox() {

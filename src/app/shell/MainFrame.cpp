@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputMethod>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -724,6 +725,26 @@ void CMainFrame::OnSupportMail() {
 void CMainFrame::OnAbout() {
     CAboutDlg dlg(this);
     dlg.exec();
+}
+
+// ---- input method ---------------------------------------------------------------------------
+
+namespace {
+
+void SetInputMethod(QWidget* field, bool on) {
+    if (!field) return;
+    field->setAttribute(Qt::WA_InputMethodEnabled, on);
+    if (field->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+} // namespace
+
+void CMainFrame::ImeOn(QWidget* field) {
+    if (app_.Settings().setting.imeAuto == 1) SetInputMethod(field, true);
+}
+
+void CMainFrame::ImeOff(QWidget* field) {
+    if (app_.Settings().setting.imeAuto == 1) SetInputMethod(field, false);
 }
 
 // ---- placement and window events ------------------------------------------------------------

@@ -54,6 +54,12 @@ class CMainFrame : public QMainWindow {
     QString DocumentTitle() const;
     bool IsUntitled() const { return untitled_; }
 
+    // ---- input method ------------------------------------------------------------------------
+    // The entry dialogs call these when a field gets the focus: Japanese input on for names and
+    // texts, off for numbers. With "ImeAuto" 0 they leave the field as it is.
+    void ImeOn(QWidget* field);
+    void ImeOff(QWidget* field);
+
     // ---- placement --------------------------------------------------------------------------
     // Position and size from the settings when the position lies on a screen.
     void RestorePlacement();
