@@ -63,9 +63,11 @@ class CFileAnswerer {
         old_ = CFileChooser::SetHandler([this](const CFileRequest& r) -> std::optional<QString> {
             requests.push_back(r);
             if (answers.empty()) return std::nullopt;
-            auto a = answers.front();
+            const bool chosen = answers.front().has_value();
+            const QString path = chosen ? *answers.front() : QString();
             answers.pop_front();
-            return a;
+            if (!chosen) return std::nullopt;
+            return path;
         });
     }
     ~CFileAnswerer() { CFileChooser::SetHandler(std::move(old_)); }
