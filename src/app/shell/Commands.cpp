@@ -1,7 +1,5 @@
 #include "app/shell/Commands.h"
 
-#include <iterator>
-
 namespace ll::app {
 
 // clang-format off
@@ -71,6 +69,10 @@ const int kToolbarCommands[15] = {
     cmd::kJgaCalc,
     cmd::kFgolfDeclare,
 };
+
+std::span<const CCommandInfo> AllCommands() {
+    return kCommands;
+}
 
 const CCommandInfo* FindCommand(int id) {
     for (const auto& c : kCommands)

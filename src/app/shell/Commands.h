@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace ll::app {
 
 namespace cmd {
@@ -65,6 +67,8 @@ struct CCommandInfo {
     const char* icon;     // resource path of the toolbar icon, or nullptr
 };
 
+// Every command of the table, in menu order.
+std::span<const CCommandInfo> AllCommands();
 // The entry for a command number, or nullptr.
 const CCommandInfo* FindCommand(int id);
 // The status-bar prompt (before "\n") and the tool tip (after it).

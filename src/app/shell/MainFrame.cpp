@@ -86,38 +86,22 @@ CMainFrame::~CMainFrame() = default;
 // ---- commands -------------------------------------------------------------------------------
 
 void CMainFrame::CreateActions() {
-    for (int id = 32771; id <= 32803; ++id) {
-        if (const CCommandInfo* info = FindCommand(id)) {
-            auto* a = new QAction(QString::fromUtf8(info->menuText), this);
-            a->setObjectName(QStringLiteral("command%1").arg(id));
-            a->setStatusTip(CommandPrompt(*info));
-            a->setToolTip(CommandToolTip(*info));
-            if (info->shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(info->shortcut)));
-            if (info->icon) a->setIcon(QIcon(QString::fromLatin1(info->icon)));
-            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
-            actions_[id] = a;
-            addAction(a);
-        }
-    }
-    const int framework[] = {cmd::kFileNew,          cmd::kFileOpen,      cmd::kFileSave,
-                             cmd::kFileSaveAs,       cmd::kFilePageSetup, cmd::kFilePrint,
-                             cmd::kFilePrintPreview, cmd::kAppAbout,      cmd::kAppExit,
-                             cmd::kHelpIndex,        cmd::kViewToolbar,   cmd::kViewStatusBar};
-    for (int id : framework) {
-        const CCommandInfo* info = FindCommand(id);
-        auto* a = new QAction(QString::fromUtf8(info->menuText), this);
+    for (const CCommandInfo& info : AllCommands()) {
+        const int id = info.id;
+        auto* a = new QAction(QString::fromUtf8(info.menuText), this);
         a->setObjectName(QStringLiteral("command%1").arg(id));
-        a->setStatusTip(CommandPrompt(*info));
-        a->setToolTip(CommandToolTip(*info));
-        if (info->shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(info->shortcut)));
+        a->setStatusTip(CommandPrompt(info));
+        a->setToolTip(CommandToolTip(info));
+        if (info.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+        if (info.icon) a->setIcon(QIcon(QString::fromLatin1(info.icon)));
+        // Accelerators apply wherever the focus is in the main window (the list included).
+        a->setShortcutContext(Qt::WindowShortcut);
+        // The toolbar and status-bar toggles are the window's own (see CreateToolBar).
         if (id != cmd::kViewToolbar && id != cmd::kViewStatusBar)
             connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
         actions_[id] = a;
         addAction(a);
     }
-    // Accelerators apply wherever the focus is in the main window (the list included).
-    for (auto& [id, a] : actions_)
-        a->setShortcutContext(Qt::WindowShortcut);
 }
 
 QAction* CMainFrame::Action(int id) const {
