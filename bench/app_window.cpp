@@ -63,8 +63,9 @@ void BM_HeaderClickSort(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(1));
     auto& order = app.Settings().header.order;
     if (std::find(order.begin(), order.end(), kind) == order.end()) {
-        order.push_back(kind);
-        app.MainFrame()->View()->InsertColumns();
+        std::vector<int> wider = order;
+        wider.push_back(kind);
+        app.MainFrame()->View()->SetColumnOrder(wider);
     }
     const int pos = static_cast<int>(std::find(order.begin(), order.end(), kind) - order.begin());
     QHeaderView* header = app.MainFrame()->View()->horizontalHeader();

@@ -188,8 +188,7 @@ class StartupTest : public QObject {
         f.files.answers.push_back(f.Path("a.lld"));
         f.Frame().RunCommand(cmd::kAutoLoadFile);
         QCOMPARE(QString::fromStdString(f.Doc().PathName()), f.Path("a.lld"));
-        f.app->Settings().header.order = {0, 1, 10};
-        f.View().InsertColumns();
+        f.View().SetColumnOrder({0, 1, 10});
         f.View().horizontalHeader()->resizeSection(2, 77);
         const CSettings expectedBefore = f.app->Settings();
         f.Stop();

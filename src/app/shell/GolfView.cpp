@@ -78,22 +78,32 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
 
 // ---- lines and columns ----------------------------------------------------------------------
 
-void CGolfView::FillList() {
-    app_.List().Fill(app_.Doc(), app_.Settings().setting.saveCheck);
-    model_->Reset();
+void CGolfView::ChangeList(const std::function<void()>& change) {
+    model_->BeginReset();
+    change();
+    model_->EndReset();
+    PushSelectionToView();
 }
 
-void CGolfView::LinesChanged() {
-    model_->Reset();
-    PushSelectionToView();
+void CGolfView::FillList() {
+    ChangeList([this] { app_.List().Fill(app_.Doc(), app_.Settings().setting.saveCheck); });
 }
 
 void CGolfView::TextsChanged() {
     model_->TextsChanged();
 }
 
+void CGolfView::SetColumnOrder(std::vector<int> order) {
+    // Widths the user dragged survive the new order.
+    StoreColumnWidths();
+    ChangeList([&] {
+        app_.Settings().header.order = std::move(order);
+        app_.List().sortPosition = -1;
+    });
+    InsertColumns();
+}
+
 void CGolfView::InsertColumns() {
-    model_->Reset();
     const auto& widths = app_.Settings().header.widths;
     for (int pos = 0; pos < model_->columnCount(); ++pos) {
         const int kind = model_->KindAt(pos);
@@ -102,7 +112,6 @@ void CGolfView::InsertColumns() {
                               : 60;
         horizontalHeader()->resizeSection(pos, width);
     }
-    PushSelectionToView();
 }
 
 void CGolfView::StoreColumnWidths() {

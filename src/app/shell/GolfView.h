@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 class QPainter;
@@ -27,11 +28,15 @@ class CGolfView : public QTableView {
     CRoundListModel* Model() const { return model_; }
 
     // Lines and columns.
+    // Runs a change of the document's rounds, the lines or the column order as one reset of the
+    // list (the view asks nothing while the change runs); the selection follows the lines.
+    void ChangeList(const std::function<void()>& change);
     void FillList();          // one line per round, check states per "SaveCheck"
-    void InsertColumns();     // columns of the current order with their stored widths
+    void InsertColumns();     // the shown columns' widths from the widths table
     void StoreColumnWidths(); // current widths of the shown columns into the widths table
-    void LinesChanged();      // lines were added or removed behind the view's back
-    void TextsChanged();      // the rounds changed; repaint the cells
+    // A new column order (the column-choice dialog's OK): widths kept, columns rebuilt.
+    void SetColumnOrder(std::vector<int> order);
+    void TextsChanged(); // the rounds changed; repaint the cells
 
     // Sorting.
     void SortByColumn(int position);

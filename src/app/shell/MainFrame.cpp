@@ -329,11 +329,13 @@ void CMainFrame::DocumentChanged() {
 
 void CMainFrame::NewDocument() {
     CGolfDoc& doc = app_.Doc();
-    doc.Reset(true);
+    view_->ChangeList([&] {
+        doc.Reset(true);
+        app_.List().Clear();
+    });
     doc.SetModified(false);
     doc.SetPathName(NativePath(app_.Environment().documents + QStringLiteral("/ScoreData.lld")));
     untitled_ = true;
-    view_->FillList();
     DocumentChanged();
 }
 
@@ -354,9 +356,11 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     }
     loaded.SetPathName(NativePath(absolute));
     loaded.SetModified(false);
-    doc = std::move(loaded);
+    view_->ChangeList([&] {
+        doc = std::move(loaded);
+        app_.List().Fill(doc, app_.Settings().setting.saveCheck);
+    });
     untitled_ = false;
-    view_->FillList();
     if (!doc.rounds.empty()) view_->SortListByDate();
     AddRecentFile(absolute);
     DocumentChanged();
@@ -455,15 +459,19 @@ void CMainFrame::OnAppend() {
     auto chosen = CFileChooser::Choose(this, req);
     if (!chosen) return;
     CGolfDoc& doc = app_.Doc();
-    CLoadResult r = LoadDocumentFile(doc, NativePath(*chosen), true);
+    CLoadResult r;
+    view_->ChangeList([&] {
+        r = LoadDocumentFile(doc, NativePath(*chosen), true);
+        if (!r.ok()) return;
+        // Each appended round's line goes where the round went in the round array.
+        for (int i : r.insertedAt)
+            app_.List().InsertListItem(doc, i, i, app_.Settings().setting.saveCheck);
+    });
     if (!r.ok()) {
         CMessages::Error(this, ErrorText(r.status, *chosen));
         return;
     }
-    for (int i : r.insertedAt)
-        app_.List().InsertListItem(doc, i, i, app_.Settings().setting.saveCheck);
     doc.MarkModified();
-    view_->LinesChanged();
     view_->SortListByDate();
     DocumentChanged();
 }
@@ -565,9 +573,8 @@ void CMainFrame::OnDelete() {
         return;
     }
     if (!CMessages::Ask(this, QStringLiteral("削除します。よろしいですか？"))) return;
-    RemoveSelectedRounds(doc, app_.List());
+    view_->ChangeList([&] { RemoveSelectedRounds(doc, app_.List()); });
     doc.MarkModified();
-    view_->LinesChanged();
     DocumentChanged();
 }
 
@@ -635,8 +642,12 @@ void CMainFrame::OnImport(EImportKind kind) {
     if (!result.ok || result.cancelled) return;
     // The import replaces the document: unsaved changes are offered for saving first.
     if (!SaveModified()) return;
-    if (!ApplyImport(app_.Doc(), std::move(result))) return;
-    view_->FillList();
+    bool applied = false;
+    view_->ChangeList([&] {
+        applied = ApplyImport(app_.Doc(), std::move(result));
+        if (applied) app_.List().Fill(app_.Doc(), app_.Settings().setting.saveCheck);
+    });
+    if (!applied) return;
     view_->SortListByDate();
     DocumentChanged();
 }
@@ -668,11 +679,7 @@ void CMainFrame::OnExportCsv() {
 void CMainFrame::OnHeaderCustom() {
     CHeaderCustom dlg(app_.Settings().header.order, this);
     if (dlg.exec() != QDialog::Accepted) return;
-    // Widths the user dragged survive the new order.
-    view_->StoreColumnWidths();
-    app_.Settings().header.order = dlg.Shown();
-    app_.List().sortPosition = -1;
-    view_->InsertColumns();
+    view_->SetColumnOrder(dlg.Shown());
 }
 
 void CMainFrame::OnOptions() {

@@ -99,11 +99,6 @@ bool CRoundListModel::setData(const QModelIndex& index, const QVariant& value, i
     return true;
 }
 
-void CRoundListModel::Reset() {
-    beginResetModel();
-    endResetModel();
-}
-
 void CRoundListModel::BeginReorder() {
     emit layoutAboutToBeChanged();
 }

@@ -32,8 +32,10 @@ class CRoundListModel : public QAbstractTableModel {
     // Column kind at a display position.
     int KindAt(int column) const;
 
-    // The lines or the columns changed as a whole (load, delete, column choice).
-    void Reset();
+    // The lines or the columns change as a whole (load, delete, column choice): the change
+    // runs between these two.
+    void BeginReset() { beginResetModel(); }
+    void EndReset() { endResetModel(); }
     // The line order changed (sort); rows keep their count.
     void BeginReorder();
     void EndReorder();
