@@ -158,18 +158,22 @@ BENCHMARK(BM_SortByColumn)
                     kColBet,
                     kColDiary}});
 
-// The checked rounds of a newest-first list, with rounds on the same dates.
+// The checked rounds of a list sorted newest first (as after a load), or by score, with rounds
+// on the same dates.
 void BM_CollectCheckedRounds(benchmark::State& state) {
     const CGolfDoc& doc = Doc();
     CGolfDoc part;
     part.rounds.assign(doc.rounds.begin(), doc.rounds.begin() + state.range(0));
     CRoundList list;
     list.Fill(part, 0);
-    list.SortByKind(part, kColDate, false, 1);
+    list.SortByKind(part, static_cast<int>(state.range(1)), false, 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(CollectCheckedRounds(part, list, 0, 2013));
+    state.SetLabel(std::string(kColumnTable[state.range(1)].key));
 }
-BENCHMARK(BM_CollectCheckedRounds)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_CollectCheckedRounds)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgsProduct({{1000, 10000, 100000}, {kColDate, kColTotalScore}});
 
 } // namespace
 

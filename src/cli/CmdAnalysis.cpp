@@ -26,7 +26,6 @@ struct CAnalysisOptions {
     std::string size = "640x400";
     std::string course;
     bool courseGiven = false;
-    int dateDir = 1;
 };
 
 // A usage error found after parsing: message on stderr, exit 2.
@@ -242,7 +241,7 @@ int Run(const CAnalysisOptions& o, const CCheckedOptions& checked) {
     in.courses = &doc.courses;
     in.scope = o.scope;
     in.otherYear = OtherYearRounds(doc.rounds, o.scope, checked.CurrentYear());
-    in.dateDir = o.dateDir != 0;
+    in.dateDir = checked.Settings().setting.dateDir != 0;
     if (o.courseGiven) in.holeCourse = In(o.course, "--course");
 
     Json out = Json::array();
@@ -284,8 +283,8 @@ void RegisterAnalysisCommands(CLI::App& app, CRunState& state) {
     cmd->add_option("--size", opt->size, "graph page size WxH (default 640x400)");
     cmd->add_option("--course", opt->course, "hole-detail course of item 17")
         ->each([opt](const std::string&) { opt->courseGiven = true; });
-    cmd->add_option("--date-dir", opt->dateDir,
-                    "the DateDir setting: 1 newest first (default), 0 oldest first")
+    cmd->add_option("--date-dir", checked->dateDir,
+                    "the DateDir setting: 1 newest first, 0 oldest first (default: settings)")
         ->check(CLI::IsMember({0, 1}));
     AddCheckedOptions(cmd, checked);
     cmd->callback([opt, checked, &state] {

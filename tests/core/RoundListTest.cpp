@@ -385,9 +385,9 @@ TEST(CollectCheckedRounds, ScopesWithYearChange) {
 // The quick paths give exactly what the exchange sort gives, ties included.
 TEST(CollectCheckedRounds, SameOrderAsTheExchangeSort) {
     std::mt19937 rng(7);
-    for (int trial = 0; trial < 300; ++trial) {
+    for (int trial = 0; trial < 600; ++trial) {
         CGolfDoc doc;
-        int n = 1 + static_cast<int>(rng() % 12);
+        int n = 1 + static_cast<int>(rng() % (trial % 2 ? 12 : 60));
         int spread = 1 + static_cast<int>(rng() % 20);
         for (int i = 0; i < n; ++i) {
             CScore r;
@@ -397,10 +397,16 @@ TEST(CollectCheckedRounds, SameOrderAsTheExchangeSort) {
         CRoundList list;
         list.Fill(doc, 0);
         std::shuffle(list.lines.begin(), list.lines.end(), rng);
-        if (trial % 3 == 0)
-            std::stable_sort(list.lines.begin(), list.lines.end(), [&](auto& a, auto& b) {
-                return doc.rounds[a.round].date > doc.rounds[b.round].date;
-            });
+        auto newestFirst = [&](auto& a, auto& b) {
+            return doc.rounds[a.round].date > doc.rounds[b.round].date;
+        };
+        if (trial % 3 == 0) // the list sorted by date, newest first
+            std::stable_sort(list.lines.begin(), list.lines.end(), newestFirst);
+        if (trial % 3 == 1) { // two such runs, as after sorting by the check column
+            auto mid = list.lines.begin() + list.Size() / 2;
+            std::stable_sort(list.lines.begin(), mid, newestFirst);
+            std::stable_sort(mid, list.lines.end(), newestFirst);
+        }
         std::vector<const CScore*> expect;
         for (const auto& l : list.lines)
             expect.push_back(&doc.rounds[l.round]);

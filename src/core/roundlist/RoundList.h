@@ -88,6 +88,10 @@ class CRoundList {
 // list order, then ordered by date key with an exchange sort (for each position i, for each
 // later j, exchange when j's date key is smaller). The pointers are valid until the rounds
 // change.
+// Orders rounds by date key exactly as the exchange sort "for each position i, for each later
+// position j, exchange when j's date is earlier" does, in far less than quadratic time.
+void ExchangeSortByDate(std::vector<const CScore*>& rounds);
+
 std::vector<const CScore*> CollectCheckedRounds(const CGolfDoc& doc, const CRoundList& list,
                                                 int scope, int currentYear);
 
