@@ -1,7 +1,6 @@
 #include "app/datafile/FilePath.h"
 
 #include "app/shell/DesktopShell.h"
-#include "app/shell/Messages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
