@@ -289,8 +289,9 @@ TEST(DataFileVersions, JgaHandicapConversions) {
         f.jgaRaw = c.stored;
         CGolfDoc doc;
         ASSERT_TRUE(LoadDocument(doc, BuildOldFile(f), false).ok()) << c.tag;
-        if (std::string(c.tag) != "V130")
+        if (std::string(c.tag) != "V130") {
             EXPECT_EQ(doc.rounds[0].jgaHandicap, c.round) << c.tag << " " << c.stored;
+        }
         EXPECT_EQ(doc.jga.hdcp, c.user) << c.tag << " " << c.stored;
     }
 }
