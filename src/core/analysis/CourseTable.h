@@ -34,6 +34,13 @@ class CCourseTable : public CAnalysisTable {
     // Sort by column 0, then by column 1, both in their first direction.
     void InitialSort();
 
+    // Calls f on the record of the round's course c (when it is in the dictionary), then on
+    // the summary record, the last of recs.
+    template <class R, class F> static void ForCourseAndSummary(std::vector<R>& recs, int c, F f) {
+        if (c >= 0) f(recs[static_cast<std::size_t>(c)]);
+        f(recs.back());
+    }
+
     int FirstShownItem() const override { return NumCourses(); }
 
   private:

@@ -24,15 +24,13 @@ CDataDifferential::CDataDifferential(const RoundSet& rounds, const CourseList& c
         int v = fgolf ? s->fgolfDifferential : s->jgaDifferential;
         if (v == kNoHandicap) continue;
         int c = CourseOf(*s);
-        for (int i : {c, C}) {
-            if (i < 0) continue;
-            Record& r = recs_[static_cast<std::size_t>(i)];
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
             if (r.count == 0) r.best = r.worst = v;
             ++r.count;
             r.sum += v;
             r.best = std::min(r.best, v);
             r.worst = std::max(r.worst, v);
-        }
+        });
     }
     for (Record& r : recs_)
         if (r.count > 0) r.average = (r.count / 2 + r.sum * 10) / r.count;

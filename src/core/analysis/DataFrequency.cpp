@@ -14,14 +14,12 @@ CDataFrequency::CDataFrequency(const RoundSet& rounds, const CourseList& courses
         int v = (s->*value)();
         if (v == -1) continue;
         int c = CourseOf(*s);
-        for (int i : {c, C}) {
-            if (i < 0) continue;
-            Record& r = recs_[static_cast<std::size_t>(i)];
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
             ++r.count;
             r.sum += v;
             r.best = std::min(r.best, v);
             r.worst = std::max(r.worst, v);
-        }
+        });
     }
     for (Record& r : recs_)
         if (r.count > 0) {

@@ -14,14 +14,12 @@ CDataKeep::CDataKeep(const RoundSet& rounds, const CourseList& courses, bool bog
         int c = CourseOf(*s);
         int v = bogey ? s->BogeyKeepRate() : s->ParKeepRate();
         if (v != -1) {
-            for (int i : {c, C}) {
-                if (i < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(i)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 ++r.count;
                 r.sum += v;
                 r.best = std::max(r.best, v);
                 r.worst = std::min(r.worst, v);
-            }
+            });
         }
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
             int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
@@ -29,15 +27,13 @@ CDataKeep::CDataKeep(const RoundSet& rounds, const CourseList& courses, bool bog
             int limit = bogey ? par + 1 : par;
             int on = bogey ? par - 1 : par - 2;
             if (p < 0 || !Played(st) || pt < 0 || st > limit) return;
-            for (int k : {c, C}) {
-                if (k < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(k)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 ++r.kept[p];
                 if (st - pt <= on)
                     ++r.onKept[p];
                 else
                     ++r.recoveredKept[p];
-            }
+            });
         });
     }
     for (Record& r : recs_) {

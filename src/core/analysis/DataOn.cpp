@@ -21,26 +21,22 @@ CDataOn::CDataOn(const RoundSet& rounds, const CourseList& courses, bool bogey)
         int c = CourseOf(*s);
         int v = bogey ? s->BogeyOnRate() : s->ParOnRate();
         if (v != -1) {
-            for (int i : {c, C}) {
-                if (i < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(i)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 ++r.count;
                 r.sum += v;
                 r.best = std::max(r.best, v);
                 r.worst = std::min(r.worst, v);
-            }
+            });
         }
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
             int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
             int p = ParIndex(par);
             if (p < 0 || !Played(st) || pt < 0) return;
             int cat = Category(st - pt - par, bogey);
-            for (int k : {c, C}) {
-                if (k < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(k)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 ++r.holes[p];
                 ++r.category[p][cat];
-            }
+            });
         });
     }
     for (Record& r : recs_) {

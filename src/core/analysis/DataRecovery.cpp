@@ -17,28 +17,24 @@ CDataRecovery::CDataRecovery(const RoundSet& rounds, const CourseList& courses)
         int rr = s->RecoveryRate();
         if (rr > 0) { // at least one missed green
             int v = rr & 0xFFFF;
-            for (int i : {c, C}) {
-                if (i < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(i)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 ++r.count;
                 r.best = std::max(r.best, v);
                 r.worst = std::min(r.worst, v);
-            }
+            });
         }
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
             int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
             if (pt < 0 || !Played(st)) return;
             int g = st - pt <= par - 2 ? 1 : 0;
-            for (int k : {c, C}) {
-                if (k < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(k)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 if (g == 0) {
                     ++r.missed;
                     if (st <= par) ++r.recovered;
                 }
                 ++r.holes[g];
                 ++r.putts[g][std::min(pt, 4)];
-            }
+            });
         });
     }
     for (Record& r : recs_) {

@@ -30,15 +30,13 @@ CDataShot::CDataShot(const RoundSet& rounds, const CourseList& courses) : CCours
         int v = s->ShotsToGreen18();
         if (v == -1) continue;
         int c = CourseOf(*s);
-        for (int i : {c, C}) {
-            if (i < 0) continue;
-            Record& r = recs_[static_cast<std::size_t>(i)];
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
             ++r.count;
             r.sum += v;
             r.best = std::min(r.best, v);
             r.worst = std::max(r.worst, v);
             ++r.band[static_cast<std::size_t>(Band(v))];
-        }
+        });
     }
     for (Record& r : recs_)
         if (r.count > 0) r.average = Avg100(r.sum, r.count);

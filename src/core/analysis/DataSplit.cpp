@@ -33,9 +33,7 @@ CDataSplit::CDataSplit(const RoundSet& rounds, const CourseList& courses, bool s
             v = s->FairwayKeepRate();
             counted = rated = v != -1;
         }
-        for (int i : {c, C}) {
-            if (i < 0) continue;
-            Record& r = recs_[static_cast<std::size_t>(i)];
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
             if (counted) {
                 ++r.count;
                 if (!sand) r.sum += v;
@@ -45,7 +43,7 @@ CDataSplit::CDataSplit(const RoundSet& rounds, const CourseList& courses, bool s
                 r.best = std::max(r.best, v);
                 r.worst = std::min(r.worst, v);
             }
-        }
+        });
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
             int par = h.par[i], st = h.strokes[0][i];
             int mark = sand ? h.bunker[i] : h.fairway[i];
@@ -53,13 +51,11 @@ CDataSplit::CDataSplit(const RoundSet& rounds, const CourseList& courses, bool s
             if (sand ? mark <= 0 : (par == 3 || mark == -1)) return;
             int g = mark == 1 ? 0 : 1;
             int d = st - par;
-            for (int k : {c, C}) {
-                if (k < 0) continue;
-                Record& r = recs_[static_cast<std::size_t>(k)];
+            ForCourseAndSummary(recs_, c, [&](Record& r) {
                 ++r.holes[g];
                 r.rel[g] += d;
                 ++r.category[g][ScoreCategory(d)];
-            }
+            });
         });
     }
     for (Record& r : recs_) {
