@@ -33,7 +33,7 @@ CEditCourse::CEditCourse(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent
     rebuild_ = new QPushButton(QStringLiteral("再構築(&R)"), this);
     rebuild_->setObjectName(QStringLiteral("rebuild"));
     rebuild_->setAccessibleName(QStringLiteral("再構築"));
-    rebuild_->setAutoDefault(false);
+    rebuild_->setAutoDefault(true);
     close_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
     close_->setObjectName(QStringLiteral("close"));
     close_->setAccessibleName(QStringLiteral("閉じる"));

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,7 +68,8 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* object
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(objectName));
     b->setAccessibleName(accessible);
-    b->setAutoDefault(false);
+    // Enter on a focused button presses it; elsewhere it reaches the dialog's default button.
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -93,12 +95,19 @@ CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* 
         for (const auto& c : kRateColumns)
             titles << QString::fromUtf8(c.title);
         rates_->setHeaderLabels(titles);
-        // The column widths are for a 12-pixel font; wider fonts widen them alike.
-        const double scale = std::max(1.0, fontMetrics().height() / 13.0);
+        // The column widths are those of a font whose full-width characters are 12 pixels
+        // wide; other fonts widen them alike. The list is wide enough to show every column.
+        const double scale =
+            std::max(1.0, fontMetrics().horizontalAdvance(QStringLiteral("\u3042")) / 12.0);
+        int total = 0;
         for (int i = 0; i < static_cast<int>(std::size(kRateColumns)); ++i) {
-            rates_->header()->resizeSection(i, static_cast<int>(kRateColumns[i].width * scale));
+            const int w = static_cast<int>(kRateColumns[i].width * scale) + 8;
+            rates_->header()->resizeSection(i, w);
             rates_->headerItem()->setTextAlignment(i, kRateColumns[i].align | Qt::AlignVCenter);
+            total += w;
         }
+        rates_->setMinimumWidth(total + 2 * rates_->frameWidth() +
+                                style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
         rates_->header()->setStretchLastSection(false);
         rates_->header()->setSectionsMovable(false);
         connect(rates_, &QTreeWidget::itemDoubleClicked, this, [this] { OnModify(); });
@@ -201,6 +210,15 @@ void CEditCoursePage::Refill(int select) {
                 for (std::size_t i = 0; i < rates.size(); ++i) {
                     rates_->addTopLevelItem(new QTreeWidgetItem(rates_));
                     FillRateRow(static_cast<int>(i));
+                }
+                // A name longer than its column widens the column rather than being cut.
+                const QFontMetrics fm = rates_->fontMetrics();
+                for (int col = 0; col < rates_->columnCount(); ++col) {
+                    int w = rates_->header()->sectionSize(col);
+                    for (int row = 0; row < rates_->topLevelItemCount(); ++row)
+                        w = std::max(w, fm.horizontalAdvance(rates_->topLevelItem(row)->text(col)) +
+                                            16);
+                    rates_->header()->resizeSection(col, w);
                 }
             }
         } else {
