@@ -57,13 +57,6 @@ bool StartWith(CAppFixture& f, const CGolfDoc& doc) {
     return f.Start({path});
 }
 
-// Types text into a field key by key (Japanese characters as typed text, as an input method
-// commits them).
-void Type(QWidget* field, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
-
 // Runs act on the next modal dialog of this object name once it shows.
 void OnDialog(const QString& name, std::function<void(QDialog*)> act) {
     auto* timer = new QTimer;
@@ -87,7 +80,7 @@ void TypeIntoNextEntry(const QString& text, QString* shownValue = nullptr) {
         if (shownValue) *shownValue = field->text();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
-        Type(field, text);
+        TypeText(field, text);
         QTest::keyClick(field, Qt::Key_Return);
     });
 }
@@ -248,13 +241,13 @@ class CourseDictionaryTest : public QObject {
                 c->setFocus();
                 c->lineEdit()->selectAll();
                 QTest::keyClick(c->lineEdit(), Qt::Key_Backspace);
-                Type(c->lineEdit(), names[i]);
+                TypeText(c->lineEdit(), names[i]);
             }
             auto* r = d->findChild<QLineEdit*>(QStringLiteral("rating"));
             r->setFocus();
             r->selectAll();
             QTest::keyClick(r, Qt::Key_Backspace);
-            Type(r, rating);
+            TypeText(r, rating);
             QTest::keyClick(r, Qt::Key_Return);
         };
         OnDialog(QStringLiteral("EditCourseRate"), [&](QDialog* d) {
