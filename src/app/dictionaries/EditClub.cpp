@@ -32,6 +32,9 @@ CEditClub::CEditClub(CMainFrame& frame, CLinksLedgerApp& app, QWidget* parent)
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setAccessibleName(U(kClubCaption));
+    // All eight category tabs in view: the dialog grows to hold them.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setElideMode(Qt::ElideNone);
     for (int c = 0; c < CClub::kCategories; ++c) {
         CNameListPage::COps ops;
         ops.names = [&doc, c]() -> std::optional<std::vector<std::string>> {
