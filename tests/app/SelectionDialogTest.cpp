@@ -270,9 +270,14 @@ class SelectionDialogTest : public QObject {
         CAppFixture f;
         f.today = {2025, 1, 15};
         QVERIFY(StartWith(f, Fixture()));
+        f.app->Settings().setting.imeAuto = 1;
         OnNextDialog([](QDialog* d) {
             auto* s = static_cast<CSelect*>(d);
             QWidget* page = s->Page(ESelectType::Period);
+            // Number fields without the input method, text fields with it.
+            QVERIFY(!Child<QSpinBox>(page, "fromYear")->testAttribute(Qt::WA_InputMethodEnabled));
+            QVERIFY(Child<QLineEdit>(s->Page(ESelectType::Text), "text")
+                        ->testAttribute(Qt::WA_InputMethodEnabled));
             QCOMPARE(Child<QSpinBox>(page, "fromYear")->value(), 2025);
             Child<QCheckBox>(page, "yearChange")->setFocus();
             QTest::keyClick(Child<QCheckBox>(page, "yearChange"), Qt::Key_Space);

@@ -6,6 +6,7 @@
 #include "app/selection/SelectScore.h"
 #include "app/selection/SelectString.h"
 #include "app/shell/LinksLedgerApp.h"
+#include "app/shell/MainFrame.h"
 #include "app/shell/SjisGuard.h"
 
 #include <QButtonGroup>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -98,6 +100,15 @@ CSelect::CSelect(CLinksLedgerApp& app, CSelectMemory& memory, QWidget* parent)
     connect(types_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on) ShowPage(id);
     });
+    // Japanese input for the names and texts, none for the numbers (per "ImeAuto").
+    if (CMainFrame* frame = app_.MainFrame()) {
+        for (QSpinBox* number : findChildren<QSpinBox*>())
+            frame->ImeOff(number);
+        for (QComboBox* name : findChildren<QComboBox*>())
+            frame->ImeOn(name);
+        for (QLineEdit* text : findChildren<QLineEdit*>())
+            if (!qobject_cast<QSpinBox*>(text->parent())) frame->ImeOn(text);
+    }
     ShowPage(static_cast<int>(memory_.condition.type));
     types_->checkedButton()->setFocus();
 }

@@ -20,8 +20,6 @@ QSpinBox* NumberField(QWidget* parent, const char* name, const QString& accessib
     s->setRange(lo, hi);
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setAlignment(Qt::AlignRight);
-    // Numbers only: no input method.
-    s->setAttribute(Qt::WA_InputMethodEnabled, false);
     return s;
 }
 

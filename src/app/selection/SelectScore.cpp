@@ -34,7 +34,6 @@ CSelectScore::CSelectScore(QWidget* parent) : CSelectPage(parent) {
         s->setRange(0, 999);
         s->setButtonSymbols(QAbstractSpinBox::NoButtons);
         s->setAlignment(Qt::AlignRight);
-        s->setAttribute(Qt::WA_InputMethodEnabled, false);
         connect(s, &QSpinBox::valueChanged, this, [this] {
             if (updating_ == 0) radios_[kSpecified]->setChecked(true);
         });
