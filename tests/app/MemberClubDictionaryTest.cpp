@@ -10,7 +10,6 @@
 #include "support/AppFixture.h"
 #include "support/Builders.h"
 
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -51,13 +50,6 @@ CGolfDoc Sample() {
         doc.InsertRoundByDate(r);
     }
     return doc;
-}
-
-// Text as the input method commits it (QTest::keyClicks knows only Latin-1 keys).
-void TypeText(QWidget* field, const QString& text) {
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(field, &commit);
 }
 
 // Answers the next entry dialog: the caption and prompt are kept, the text typed over the

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -84,10 +83,7 @@ void TypeInto(QWidget* field, const QString& text) {
     field->setFocus();
     if (auto* combo = qobject_cast<QComboBox*>(field)) field = combo->lineEdit();
     qobject_cast<QLineEdit*>(field)->selectAll();
-    // As the input method commits it (QTest::keyClicks knows only Latin-1 keys).
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(field, &commit);
+    TypeText(field, text);
 }
 
 // Fills the condition of a page as a user would; the last action is Enter or a click on
