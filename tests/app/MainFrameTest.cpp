@@ -65,8 +65,9 @@ class MainFrameTest : public QObject {
         QCOMPARE(file.front(), QStringLiteral("新規作成(&N)"));
         QCOMPARE(file.back(), QStringLiteral("アプリケーションの終了(&X)"));
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "選択(&S)")),
-                 (QStringList{"すべて選択(&A)", "選択を反転する(&R)", "選択の解除(&E)",
-                              "チェックをクリアする(&0)", "チェックをオンにする(&1)"}));
+                 (QStringList{"選択してチェックする(&S)...", "すべて選択(&A)", "選択を反転する(&R)",
+                              "選択の解除(&E)", "チェックをクリアする(&0)",
+                              "チェックをオンにする(&1)"}));
         QMenu* fileMenu = TopMenu(f.Frame(), "ファイル(&F)");
         for (QAction* a : fileMenu->actions()) {
             if (a->text() == QStringLiteral("インポート(&I)"))
@@ -118,7 +119,8 @@ class MainFrameTest : public QObject {
         QStringList bar;
         for (QAction* a : f.Frame().findChild<QToolBar*>("toolBar")->actions())
             if (a->isVisible()) bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
-        QCOMPARE(bar, (QStringList{"command32783", "|", "command32792", "command32791"}));
+        QCOMPARE(bar, (QStringList{"command32783", "|", "command32792", "command32791", "|",
+                                   "command32787"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())

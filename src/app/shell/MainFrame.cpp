@@ -3,6 +3,8 @@
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
 #include "app/dictionaries/CourseCommands.h"
+#include "app/dictionaries/MemberClubCommands.h"
+#include "app/selection/SelectionCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -158,6 +160,8 @@ void CMainFrame::InstallCommands() {
         SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
     SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
     InstallCourseDictionaryCommands(*this, app_);
+    InstallMemberClubCommands(*this, app_);
+    InstallSelectionCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {

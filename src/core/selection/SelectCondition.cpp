@@ -48,12 +48,25 @@ CSelectMatcher::CSelectMatcher(const CSelectCondition& condition)
     : c_(condition), course_(FoldedName(condition.course)), green_(FoldedName(condition.green)),
       half_(FoldedName(condition.half)), tee_(FoldedName(condition.tee)),
       group_(FoldedName(condition.group)), name_(FoldedName(condition.name)),
-      text_(FoldText(condition.text, condition.textFold)) {}
+      text_(FoldText(condition.text, condition.textFold)),
+      textFolds_(condition.textFold.ignoreBlanks || condition.textFold.foldKana ||
+                 condition.textFold.foldWidth || condition.textFold.foldCase) {}
 
 bool CSelectMatcher::FieldHas(std::string_view field, const std::optional<std::string>& folded,
                               const CTextFold& fold) const {
     if (!folded) return true;
-    return ContainsText(FoldText(field, fold), *folded);
+    if (folded->empty()) return true;
+    if (field.empty()) return false;
+    FoldTextInto(scratch_, field, fold);
+    return ContainsText(scratch_, *folded);
+}
+
+bool CSelectMatcher::TextIn(std::string_view field) const {
+    if (text_.empty()) return true;
+    if (field.empty()) return false;
+    if (!textFolds_) return ContainsText(field, text_);
+    FoldTextInto(scratch_, field, c_.textFold);
+    return ContainsText(scratch_, text_);
 }
 
 bool CSelectMatcher::Matches(const CScore& r) const {
@@ -85,9 +98,7 @@ bool CSelectMatcher::Matches(const CScore& r) const {
         return false;
     }
     case ESelectType::Text: {
-        auto has = [&](std::string_view field) {
-            return ContainsText(FoldText(field, c_.textFold), text_);
-        };
+        auto has = [&](std::string_view field) { return TextIn(field); };
         if (has(r.comment) || has(r.course) || has(r.green) || has(r.tee) || has(r.diary))
             return true;
         for (const auto& h : r.halves) {

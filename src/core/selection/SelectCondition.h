@@ -80,11 +80,17 @@ class CSelectMatcher {
     bool Matches(const CScore& round) const;
 
   private:
+    // True when the folded field holds the folded needle (always for nullopt: "any").
     bool FieldHas(std::string_view field, const std::optional<std::string>& folded,
                   const CTextFold& fold) const;
+    bool TextIn(std::string_view field) const;
     CSelectCondition c_;
     std::optional<std::string> course_, green_, half_, tee_, group_, name_;
     std::string text_;
+    bool textFolds_ = false;
+    // Folded field, reused from one field to the next (no allocation per field). A matcher
+    // is used by one thread at a time.
+    mutable std::string scratch_;
 };
 
 } // namespace ll

@@ -2,7 +2,10 @@
 
 #include "core/text/Cp932.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace ll {
@@ -130,12 +133,9 @@ void AppendUpper(std::string& out, std::string_view s, const CFoldTables& t) {
     }
 }
 
-} // namespace
-
-std::string FoldText(std::string_view s, const CTextFold& fold) {
+// The fold of one character, step by step (kana, then width, then case); appends to out.
+void FoldOne(std::string& out, std::string_view s, const CTextFold& fold) {
     const CFoldTables& t = Tables();
-    std::string out;
-    out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         std::size_t n = text::CharLen(s, i);
         if (n == 1) {
@@ -170,7 +170,82 @@ std::string FoldText(std::string_view s, const CTextFold& fold) {
         else
             out.append(cur, len);
     }
+}
+
+// Every character's whole fold under one choice of options, looked up in one step. A fold
+// never makes a character longer, so the folded text fits in the bytes of the original.
+struct CFoldMap {
+    std::vector<CFolded> two = std::vector<CFolded>(65536); // by two-byte code; len 0 = dropped
+    std::array<CFolded, 256> one{};                         // by single byte
+
+    explicit CFoldMap(const CTextFold& fold) {
+        std::string out;
+        for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+            if (!text::IsLeadByte(static_cast<unsigned char>(lead))) continue;
+            for (unsigned trail = 0; trail < 256; ++trail) {
+                const char c[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                out.clear();
+                FoldOne(out, std::string_view(c, 2), fold);
+                Set(two[(lead << 8) | trail], out);
+            }
+        }
+        for (unsigned b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            out.clear();
+            FoldOne(out, std::string_view(&c, 1), fold);
+            Set(one[b], out);
+        }
+    }
+
+    static void Set(CFolded& f, const std::string& s) {
+        f.len = static_cast<std::uint8_t>(s.size());
+        f.b[0] = s.size() > 0 ? s[0] : 0;
+        f.b[1] = s.size() > 1 ? s[1] : 0;
+    }
+};
+
+const CFoldMap& FoldMap(const CTextFold& fold) {
+    const int key = (fold.ignoreBlanks ? 1 : 0) | (fold.foldKana ? 2 : 0) |
+                    (fold.foldWidth ? 4 : 0) | (fold.foldCase ? 8 : 0);
+    static std::array<std::unique_ptr<CFoldMap>, 16> maps;
+    static std::array<std::once_flag, 16> built;
+    std::call_once(built[static_cast<std::size_t>(key)],
+                   [&] { maps[static_cast<std::size_t>(key)] = std::make_unique<CFoldMap>(fold); });
+    return *maps[static_cast<std::size_t>(key)];
+}
+
+} // namespace
+
+std::string FoldText(std::string_view s, const CTextFold& fold) {
+    std::string out;
+    FoldTextInto(out, s, fold);
     return out;
+}
+
+void FoldTextInto(std::string& out, std::string_view s, const CTextFold& fold) {
+    if (!fold.ignoreBlanks && !fold.foldKana && !fold.foldWidth && !fold.foldCase) {
+        out.assign(s);
+        return;
+    }
+    const CFoldMap& m = FoldMap(fold);
+    out.resize(s.size());
+    char* p = out.data();
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    for (std::size_t i = 0; i < n;) {
+        const CFolded* f;
+        if (text::IsLeadByte(in[i]) && i + 1 < n) {
+            f = &m.two[(static_cast<unsigned>(in[i]) << 8) | in[i + 1]];
+            i += 2;
+        } else {
+            f = &m.one[in[i]];
+            i += 1;
+        }
+        if (f->len > 0) p[0] = f->b[0];
+        if (f->len > 1) p[1] = f->b[1];
+        p += f->len;
+    }
+    out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 bool ContainsText(std::string_view haystack, std::string_view needle) {

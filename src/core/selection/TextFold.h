@@ -21,6 +21,8 @@ struct CTextFold {
 // Applies the chosen folds. For a two-byte character the kana fold comes first, then the width
 // fold, then the case fold; a single-byte character only has its case folded.
 std::string FoldText(std::string_view cp932, const CTextFold& fold);
+// The same into out (its contents replaced, its storage reused): for folding many fields.
+void FoldTextInto(std::string& out, std::string_view cp932, const CTextFold& fold);
 
 // True when needle occurs in haystack starting at a character boundary (an empty needle
 // always occurs).
