@@ -1,5 +1,6 @@
 #include "app/shell/MainFrame.h"
 
+#include "app/analysis/AnalysisCommands.h"
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
 #include "app/shell/AboutDlg.h"
@@ -156,6 +157,7 @@ void CMainFrame::InstallCommands() {
     if (!QStringLiteral(LL_SUPPORT_MAIL).isEmpty())
         SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
     SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
+    InstallAnalysisCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {
