@@ -273,9 +273,12 @@ class AnalysisTest : public QObject {
         StartWithDoc(f);
         WithDialogFromMenu(f, [](CAnalyze& dlg) {
             auto* combo = dlg.findChild<QComboBox*>(QStringLiteral("itemCombo"));
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
             combo->setFocus();
             combo->setCurrentIndex(7);
-            dlg.findChild<QTabBar*>(QStringLiteral("pageTabs"))->setCurrentIndex(1);
+            QTest::keyClick(combo, Qt::Key_Tab, Qt::ControlModifier); // to the data tab
+            QCOMPARE(dlg.Page()->Kind(), EPageKind::Data);
+            QCOMPARE(dlg.Page()->Item(), 7);
         });
         WithDialogFromMenu(f, [](CAnalyze& dlg) {
             QCOMPARE(dlg.findChild<QComboBox*>(QStringLiteral("itemCombo"))->currentIndex(), 7);
@@ -316,6 +319,15 @@ class AnalysisTest : public QObject {
         QVERIFY(page);
         QCOMPARE(page->CourseCombo()->currentText(), QStringLiteral("東コース"));
         CHoleView* view = page->View();
+        // Tab order: the tabs, the course list, the view, the scope buttons.
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.findChild<QTabBar*>(QStringLiteral("pageTabs"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->CourseCombo());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), view);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("scopeAll"));
         const CGraphData& d = view->Data();
         QVERIFY(!d.noData);
         // The third half's title lies beyond the first view.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -109,6 +110,16 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
     layout->addWidget(host_, 1);
     layout->addLayout(bottom);
 
+    // Ctrl+Tab and Ctrl+PgUp/PgDn switch between the graph and the data tab from anywhere.
+    for (QKeySequence key :
+         {QKeySequence(Qt::CTRL | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_PageUp)}) {
+        auto* sc = new QShortcut(key, this);
+        connect(sc, &QShortcut::activated, this,
+                [this] { tabs_->setCurrentIndex(1 - tabs_->currentIndex()); });
+    }
+
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this, &CAnalyze::Print);
     connect(scopes_, &QButtonGroup::idClicked, this, &CAnalyze::SetScope);
@@ -153,8 +164,23 @@ void CAnalyze::RebuildPage() {
     delete page_;
     page_ = page;
     hostLayout_->addWidget(page_);
-    setTabOrder(tabs_, page_);
-    setTabOrder(page_, scopes_->button(0));
+    // Tab order: the tabs, the page's controls in their order, then the scope buttons.
+    QList<QWidget*> chain{page_};
+    const QList<QWidget*> children = page_->findChildren<QWidget*>();
+    if (!children.isEmpty()) {
+        chain.clear();
+        for (QWidget* w : children)
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && !w->isWindow() &&
+                w->isVisibleTo(page_))
+                chain << w;
+        if (chain.isEmpty()) chain << page_;
+    }
+    QWidget* prev = tabs_;
+    for (QWidget* w : chain) {
+        setTabOrder(prev, w);
+        prev = w;
+    }
+    setTabOrder(prev, scopes_->button(0));
     page_->show();
     if (hadFocus) page_->setFocus();
 }

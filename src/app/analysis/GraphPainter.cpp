@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QStandardPaths>
@@ -16,6 +17,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
 
 namespace ll::app {
 
@@ -61,26 +65,66 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
     const QFont ui = GraphFont(EGraphFont::Ui);
     p.setFont(ui);
 
+    // The area under the moving average. On a raster device it is filled column by column:
+    // each quadrilateral is a vertical strip between two x positions from a sloping top down to
+    // the base, so a column is covered from the highest top over it down to the base. This draws
+    // the same pixels as thousands of small polygons (a graph of many rounds has one per round)
+    // at a fraction of the cost. Elsewhere (SVG) the polygons are drawn as they are.
     const QColor lightBlue = Qc(colour::kLightBlue);
     p.setPen(QPen(lightBlue, 1));
     p.setBrush(lightBlue);
-    for (const auto& q : d.area) {
-        QPolygon poly;
-        for (const CPoint& pt : q)
-            poly << QPoint(pt.x, pt.y);
-        p.drawPolygon(poly, Qt::WindingFill);
+    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster && !d.area.empty()) {
+        // Columns of device pixels, so slopes stay as fine as the screen on high-DPI displays.
+        const double k = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+        int lo = INT_MAX, hi = INT_MIN;
+        for (const auto& q : d.area) {
+            lo = std::min({lo, q[0].x, q[3].x});
+            hi = std::max({hi, q[0].x, q[3].x});
+        }
+        const int dlo = static_cast<int>(std::floor(lo * k));
+        const int dhi = static_cast<int>(std::ceil((hi + 1) * k)) - 1;
+        std::vector<int> top(static_cast<std::size_t>(dhi - dlo + 1), INT_MAX);
+        std::vector<int> base(top.size(), INT_MIN);
+        for (const auto& q : d.area) {
+            const int x1 = q[0].x, x2 = q[3].x, y1 = q[1].y, y2 = q[2].y;
+            const int bottom = static_cast<int>(std::ceil((std::max(q[0].y, q[3].y) + 1) * k)) - 1;
+            const int from = static_cast<int>(std::floor(std::min(x1, x2) * k));
+            const int to = static_cast<int>(std::ceil((std::max(x1, x2) + 1) * k)) - 1;
+            for (int X = from; X <= to; ++X) {
+                const double x =
+                    std::clamp(X / k, double(std::min(x1, x2)), double(std::max(x1, x2)));
+                const double y =
+                    x2 == x1 ? std::min(y1, y2) : y1 + (y2 - y1) * (x - x1) / (x2 - x1);
+                const auto i = static_cast<std::size_t>(X - dlo);
+                top[i] = std::min(top[i], static_cast<int>(std::floor(y * k)));
+                base[i] = std::max(base[i], bottom);
+            }
+        }
+        QList<QLine> columns;
+        columns.reserve(static_cast<qsizetype>(top.size()));
+        for (std::size_t i = 0; i < top.size(); ++i)
+            if (top[i] != INT_MAX)
+                columns << QLine(dlo + static_cast<int>(i), top[i], dlo + static_cast<int>(i),
+                                 base[i]);
+        p.save();
+        p.scale(1 / k, 1 / k);
+        p.setPen(QPen(lightBlue, 0)); // one device pixel
+        p.drawLines(columns);
+        p.restore();
+    } else {
+        for (const auto& q : d.area) {
+            QPolygon poly;
+            for (const CPoint& pt : q)
+                poly << QPoint(pt.x, pt.y);
+            p.drawPolygon(poly, Qt::WindingFill);
+        }
     }
 
     for (const CGraphBar& b : d.bars) {
         p.fillRect(
             QRect(QPoint(b.left, b.top), QPoint(b.left + b.width - 1, b.bottom - 1)).normalized(),
             Qc(b.colour));
-        if (!b.label.empty()) {
-            p.setPen(Qt::black);
-            p.setFont(GraphFont(b.labelFont));
-            TopLeftText(p, b.labelX, b.labelY, FromSjis(b.label));
-            p.setFont(ui);
-        }
     }
 
     for (const CGridLine& g : d.grid) {
@@ -96,6 +140,15 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
         p.drawLine(t.x, t.yFrom, t.x, t.yTo);
         if (!t.label.empty()) TopLeftText(p, t.labelX, t.labelY, FromSjis(t.label));
     }
+
+    // The values above the bars, over every bar and grid line.
+    p.setPen(Qt::black);
+    for (const CGraphBar& b : d.bars) {
+        if (b.label.empty()) continue;
+        p.setFont(GraphFont(b.labelFont));
+        TopLeftText(p, b.labelX, b.labelY, FromSjis(b.label));
+    }
+    p.setFont(ui);
 
     for (const CGraphLine& l : d.lines) {
         p.setPen(QPen(Qc(l.colour), 1));
@@ -135,11 +188,34 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
     }
     p.setFont(ui);
 
+    // Dots: on a raster device each dot is one small picture drawn once per colour and copied
+    // (thousands of rounds give thousands of dots); elsewhere (SVG) each is an ellipse.
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    std::vector<std::pair<QRgb, QImage>> sprites;
     for (const CGraphDot& dot : d.dots) {
         const QColor c = Qc(dot.colour);
-        p.setPen(QPen(c, 1));
-        p.setBrush(c);
-        p.drawEllipse(QRect(dot.x - 2, dot.y - 2, 4, 4));
+        if (!raster) {
+            p.setPen(QPen(c, 1));
+            p.setBrush(c);
+            p.drawEllipse(QRect(dot.x - 2, dot.y - 2, 4, 4));
+            continue;
+        }
+        auto it = std::find_if(sprites.begin(), sprites.end(),
+                               [&](const auto& e) { return e.first == c.rgb(); });
+        if (it == sprites.end()) {
+            QImage img(QSize(6, 6) * dpr, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(Qt::transparent);
+            QPainter sp(&img);
+            sp.setPen(QPen(c, 1));
+            sp.setBrush(c);
+            sp.drawEllipse(QRect(0, 0, 4, 4));
+            sp.end();
+            sprites.emplace_back(c.rgb(), img);
+            it = sprites.end() - 1;
+        }
+        const QImage& sprite = it->second;
+        p.drawImage(QPoint(dot.x - 2, dot.y - 2), sprite);
     }
     p.restore();
 }

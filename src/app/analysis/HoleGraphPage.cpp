@@ -137,7 +137,7 @@ CGraphHolePage::CGraphHolePage(CAnalysisInput& input, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(view_, 1);
     setTabOrder(combo_, view_);
-    setFocusProxy(view_);
+    setFocusProxy(combo_);
     connect(combo_, &QComboBox::activated, this, &CGraphHolePage::OnCourseChosen);
 }
 

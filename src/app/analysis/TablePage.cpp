@@ -151,7 +151,7 @@ CTablePage::CTablePage(int item, CAnalysisInput& input, QWidget* parent)
     connect(copy, &QShortcut::activated, this, &CTablePage::CopyTable);
 
     if (combo_) setTabOrder(combo_, view_);
-    setFocusProxy(view_);
+    setFocusProxy(combo_ ? static_cast<QWidget*>(combo_) : view_);
     BuildTable();
 }
 
@@ -171,8 +171,12 @@ void CTablePage::BuildTable() {
     const QFontMetrics fm(header->font());
     const auto& cols = table_->Columns();
     for (std::size_t c = 0; c < cols.size(); ++c) {
+        // The widths the table asks for, widened where this font needs more room.
         const int titleWidth = fm.horizontalAdvance(FromSjis(cols[c].title)) + 24;
-        header->resizeSection(static_cast<int>(c), std::max(cols[c].width, titleWidth));
+        const int cellWidth =
+            static_cast<QAbstractItemView*>(view_)->sizeHintForColumn(static_cast<int>(c));
+        header->resizeSection(static_cast<int>(c),
+                              std::max({cols[c].width, titleWidth, cellWidth}));
     }
     UpdateSortIndicator();
     FillCaptionsAndBars();
