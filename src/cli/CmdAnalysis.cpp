@@ -61,6 +61,7 @@ Json DataTab(int item, const CAnalysisInput& in, int sortColumn, bool sortRevers
                      std::to_string(table->RowCount()) + " rows"};
     Json j;
     j["item"] = item;
+    if (std::string note = AnalysisTableNote(item); !note.empty()) j["note"] = Out(note);
     Json cols = Json::array();
     for (const auto& c : table->Columns())
         cols.push_back(Json{{"title", Out(c.title)},

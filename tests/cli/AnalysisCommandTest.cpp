@@ -48,6 +48,7 @@ TEST(CliAnalysis, ScoreTableColumnsRowsCaptionsBars) {
     ASSERT_TRUE(j.is_object());
     EXPECT_EQ(j["columns"][0], (Json{{"title", "ｺｰｽ"}, {"width", 176}, {"align", "left"}}));
     EXPECT_EQ(j["columns"][1]["align"], "right");
+    EXPECT_EQ(j["note"], "Par72で換算してあります。");
     EXPECT_EQ(j["rows"][0][0], "■ データ全体 ■");
     EXPECT_EQ(j["rows"][0][1], "3");
     EXPECT_EQ(j["rows"][0][2], "84.67");
@@ -75,6 +76,7 @@ TEST(CliAnalysis, HoleTableCourseAndAllItems) {
     Json j = RunJson({"analysis", file, "--item", "17"});
     EXPECT_EQ(j["course"], "A");
     EXPECT_EQ(j["courses"], (Json{"A", "B"}));
+    EXPECT_FALSE(j.contains("note")); // only the tables whose figures are converted have one
     EXPECT_EQ(j["rows"][0][0], "ＯＵＴ Hole 1");
     j = RunJson({"analysis", file, "--item", "17", "--course", "b"});
     EXPECT_EQ(j["course"], "b");

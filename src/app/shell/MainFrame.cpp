@@ -1,5 +1,6 @@
 #include "app/shell/MainFrame.h"
 
+#include "app/analysis/AnalysisCommands.h"
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
 #include "app/dictionaries/CourseCommands.h"
@@ -162,6 +163,7 @@ void CMainFrame::InstallCommands() {
     InstallCourseDictionaryCommands(*this, app_);
     InstallMemberClubCommands(*this, app_);
     InstallSelectionCommands(*this, app_);
+    InstallAnalysisCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {

@@ -88,6 +88,24 @@ std::string AnalysisItemName(int item) {
     return analysis::J(kNames[item]);
 }
 
+std::string AnalysisTableNote(int item) {
+    if (item < 0 || item >= kAnalysisItems) throw std::out_of_range("analysis item");
+    switch (item) {
+    case 1:
+    case 4:
+        return analysis::J("Par72で換算してあります。");
+    case 2:
+        return analysis::J("Par36で換算してあります。");
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+        return analysis::J("18ﾎｰﾙで換算してあります。");
+    default:
+        return {};
+    }
+}
+
 std::string AnalysisCountMessage(int listRows, int setRounds) {
     if (listRows == setRounds) return analysis::JFmt("%d件のﾃﾞｰﾀがあります。", listRows);
     return analysis::JFmt("ﾁｪｯｸのついた %d件のﾃﾞｰﾀが対象(全 %d件)", setRounds, listRows);

@@ -15,6 +15,10 @@ constexpr int kAnalysisItems = 22;
 // The item's text in the item chooser (CP932).
 std::string AnalysisItemName(int item);
 
+// The note a data page shows above its table (CP932), or empty: the unit its figures are
+// converted to ("Par72で換算してあります。" ...).
+std::string AnalysisTableNote(int item);
+
 // The dialog's count message: all rows of the round list in the set, or the checked share of
 // them ("%d件のﾃﾞｰﾀがあります。" / "ﾁｪｯｸのついた %d件のﾃﾞｰﾀが対象(全 %d件)").
 std::string AnalysisCountMessage(int listRows, int setRounds);

@@ -1,0 +1,62 @@
+// The analysis dialog "ﾃﾞｰﾀ分析": the analysis set of checked rounds, its scope (all, this
+// year, last year), the item chooser, the graph and data tabs with the page of the current item
+// and tab, the count message, printing the window and closing.
+#pragma once
+
+#include "core/analysis/AnalysisInput.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabBar;
+class QVBoxLayout;
+
+namespace ll::app {
+
+class CAnalysisPage;
+class CLinksLedgerApp;
+
+class CAnalyze : public QDialog {
+    Q_OBJECT
+  public:
+    CAnalyze(CLinksLedgerApp& app, QWidget* parent = nullptr);
+    ~CAnalyze() override;
+
+    // The page shown now (none before the first page change).
+    CAnalysisPage* Page() const { return page_; }
+    int Scope() const { return input_.scope; }
+    const CAnalysisInput& Input() const { return input_; }
+    // The item shown last in this run (the next opening starts from it).
+    static int RememberedItem();
+
+    // Selects an item and a tab as the user would (runs the page change).
+    void ShowItem(int item, int kind);
+    void SetScope(int scope);
+    void Print();
+
+  private:
+    void BuildSet(int scope);
+    void PageChange();
+    void RebuildPage();
+    QSize sizeHint() const override;
+
+    CLinksLedgerApp& app_;
+    CAnalysisInput input_;
+    QComboBox* itemCombo_;
+    QTabBar* tabs_;
+    QFrame* host_;
+    QVBoxLayout* hostLayout_;
+    QLabel* message_;
+    QButtonGroup* scopes_;
+    QPushButton* print_;
+    QPushButton* close_;
+    CAnalysisPage* page_ = nullptr;
+    int item_ = -1;
+    int kind_ = 0;
+};
+
+} // namespace ll::app
