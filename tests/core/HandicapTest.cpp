@@ -291,7 +291,7 @@ TEST(FgolfFirst, SixRoundsDropTheOlderOfTwoEqualHighest) {
     auto checked = Ptrs(doc.rounds);
     CFgolfFirstResult r = ComputeFgolfFirstDeclaration(checked);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.slots.size(), 6u);
+    EXPECT_EQ(r.slotRounds.size(), 6u);
     EXPECT_EQ(r.declared, (std::vector<int>{0, 2, 3, 4, 5})); // the older 19.3 goes
     // S1 = 615 -> P = 11.8; with 12 strokes allowed the triple bogey of the first round counts
     // one less (79, 8.3), so S2 = 605 -> 11.6.
