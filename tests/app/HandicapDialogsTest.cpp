@@ -146,6 +146,17 @@ class HandicapDialogsTest : public QObject {
         QCOMPARE(CAppFixture::ReadBytes(dataFile_), dataBefore);
     }
 
+    void outputNamesResolveAgainstTheDocumentsFolder() {
+        CAppFixture f;
+        QVERIFY(f.Start()); // a new document: its folder is Documents
+        QCOMPARE(HandicapOutputPath(*f.app, QStringLiteral("Jga.txt")),
+                 f.env.documents + QStringLiteral("/Jga.txt"));
+        QCOMPARE(HandicapOutputPath(*f.app, QStringLiteral("sub/../FGolf.txt")),
+                 f.env.documents + QStringLiteral("/FGolf.txt"));
+        QCOMPARE(HandicapOutputPath(*f.app, f.Path(QStringLiteral("x/Jga.txt"))),
+                 f.Path(QStringLiteral("x/Jga.txt")));
+    }
+
     void jgaCalculationNeedsTenQualifyingRounds() {
         CAppFixture f;
         Start(f, ll::test::HandicapSampleDocument());
