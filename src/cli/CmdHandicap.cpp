@@ -73,8 +73,8 @@ int RunFgolf(const CHandicapOptions& opt, const CCheckedOptions& checked) {
         CFGolf member = doc.fgolf;
         member.lastHdcp = r.lastHdcp;
         member.prevHdcp = r.prevHdcp;
-        std::string bytes = WriteFgolfRevisedDeclaration(member, DefaultDeclarationRows(r.slots),
-                                                         r.counted, r.handicap);
+        std::string bytes = WriteFgolfRevisedDeclaration(
+            member, DefaultDeclarationRows(r.slotRounds), r.counted, r.handicap);
         if (!WriteOrReport(opt.out, bytes)) return kExitFailure;
         if (opt.save) ApplyFgolfRevisedDeclaration(doc, r);
         handicap = r.handicap;

@@ -79,7 +79,16 @@ class MainFrameTest : public QObject {
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "表示(&V)")),
                  (QStringList{"項目の設定(&H)", "ツール バー(&T)", "ステータス バー(&S)"}));
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "オプション(&O)")),
-                 QStringList{"オプション(&O)..."});
+                 (QStringList{"オプション(&O)...", "JGA ハンディキャップ(&J)",
+                              "FGOLFハンディキャップ(&F)"}));
+        for (QAction* a : TopMenu(f.Frame(), "オプション(&O)")->actions()) {
+            if (a->text() == QStringLiteral("JGA ハンディキャップ(&J)"))
+                QCOMPARE(VisibleEntries(a->menu()),
+                         (QStringList{"ユーザー情報(&U)...", "ハンデ計算(&C)..."}));
+            if (a->text() == QStringLiteral("FGOLFハンディキャップ(&F)"))
+                QCOMPARE(VisibleEntries(a->menu()),
+                         (QStringList{"ユーザー情報(&U)...", "ハンデ申告(&H)..."}));
+        }
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "ヘルプ(&H)")),
                  (QStringList{"ヘルプを表示(&H)", "バージョン情報(&A)..."}));
 
@@ -120,7 +129,8 @@ class MainFrameTest : public QObject {
         for (QAction* a : f.Frame().findChild<QToolBar*>("toolBar")->actions())
             if (a->isVisible()) bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         QCOMPARE(bar, (QStringList{"command32783", "|", "command32792", "command32791", "|",
-                                   "command32787", "command32793"}));
+                                   "command32787", "command32793", "|", "command32799",
+                                   "command32801"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())

@@ -4,10 +4,13 @@
 #include "core/handicap/FGolfMember.h"
 #include "core/handicap/HandicapText.h"
 #include "core/handicap/JgaHandicap.h"
+#include "core/handicap/JgaUser.h"
 #include "core/text/ReportText.h"
 #include "support/Builders.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace ll;
@@ -288,7 +291,7 @@ TEST(FgolfFirst, SixRoundsDropTheOlderOfTwoEqualHighest) {
     auto checked = Ptrs(doc.rounds);
     CFgolfFirstResult r = ComputeFgolfFirstDeclaration(checked);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.slots.size(), 6u);
+    EXPECT_EQ(r.slotRounds.size(), 6u);
     EXPECT_EQ(r.declared, (std::vector<int>{0, 2, 3, 4, 5})); // the older 19.3 goes
     // S1 = 615 -> P = 11.8; with 12 strokes allowed the triple bogey of the first round counts
     // one less (79, 8.3), so S2 = 605 -> 11.6.
@@ -473,4 +476,38 @@ TEST(FgolfMember, SexChangeClearsHandicapsAndRecomputesRounds) {
     EXPECT_EQ(doc.rounds[0].fgolfHandicap, kNoHandicap);
     EXPECT_EQ(doc.rounds[0].fgolfCourseRating, 627); // 4000 / 19 + 417.2
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(JgaUser, HandicapTextIsTruncatedNotRounded) {
+    struct Case {
+        const char* text;
+        int tenths;
+    } cases[] = {
+        {"", kNoHandicap}, {"12.5", 125}, {"12.59", 125},   {"+2.5", -25},      {"-2.5", -25},
+        {"8", 80},         {"abc", 0},    {"+", 0},         {"1e1", 100},       {"0.3", 3},
+        {"7.5kg", 75},     {" 4.2", 42},  {"99999", 32766}, {"+99999", -32766},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseJgaHandicapText(c.text), c.tenths) << c.text;
+}
+
+TEST(JgaUser, OkTakesTextsAndHandicapAndMarksModified) {
+    CGolfDoc doc;
+    CJgaUserEdit edit{S("山田太郎"), S("富士見ヶ丘カントリー倶楽部"), "+1.5"};
+    ApplyJgaUserData(doc, edit);
+    EXPECT_EQ(doc.jga.playerName, S("山田太郎"));
+    EXPECT_EQ(doc.jga.homeCourse, S("富士見ヶ丘カントリー倶楽部"));
+    EXPECT_EQ(doc.jga.hdcp, -15);
+    EXPECT_TRUE(doc.IsModified());
+    edit.hdcpText.clear();
+    ApplyJgaUserData(doc, edit);
+    EXPECT_EQ(doc.jga.hdcp, kNoHandicap);
+}
+
+TEST(HandicapText, WriteTextFileGivesTheReasonOfAFailure) {
+    std::string reason;
+    EXPECT_FALSE(WriteTextFile("/nonexistent-folder-ll/x.txt", "abc", &reason));
+    EXPECT_EQ(reason, std::strerror(ENOENT));
+    EXPECT_FALSE(WriteTextFile("/dev/full", "abc", &reason));
+    EXPECT_EQ(reason, std::strerror(ENOSPC));
 }

@@ -6,6 +6,7 @@
 #include "app/dictionaries/CourseCommands.h"
 #include "app/dictionaries/MemberClubCommands.h"
 #include "app/selection/SelectionCommands.h"
+#include "app/handicap/HandicapCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -164,6 +165,7 @@ void CMainFrame::InstallCommands() {
     InstallMemberClubCommands(*this, app_);
     InstallSelectionCommands(*this, app_);
     InstallAnalysisCommands(*this, app_);
+    InstallHandicapCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {

@@ -52,24 +52,24 @@ int RoundIndex(const CGolfDoc& doc, const CScore* p) {
 
 CFgolfFirstResult ComputeFgolfFirstDeclaration(const std::vector<const CScore*>& checked) {
     CFgolfFirstResult r;
-    for (auto it = checked.rbegin(); it != checked.rend() && r.slots.size() < 10; ++it)
-        if ((*it)->fgolfCourseRating > 0 && HasFgolfControlGross(**it)) r.slots.push_back(*it);
-    std::reverse(r.slots.begin(), r.slots.end());
-    if (r.slots.size() < 5) return r;
+    for (auto it = checked.rbegin(); it != checked.rend() && r.slotRounds.size() < 10; ++it)
+        if ((*it)->fgolfCourseRating > 0 && HasFgolfControlGross(**it)) r.slotRounds.push_back(*it);
+    std::reverse(r.slotRounds.begin(), r.slotRounds.end());
+    if (r.slotRounds.size() < 5) return r;
     r.ok = true;
 
     std::vector<int> in;
-    for (int i = 0; i < static_cast<int>(r.slots.size()); ++i)
+    for (int i = 0; i < static_cast<int>(r.slotRounds.size()); ++i)
         in.push_back(i);
     while (in.size() > 5) {
-        int drop = FirstHighest(in, [&](int i) { return int(r.slots[i]->fgolfDifferential); });
+        int drop = FirstHighest(in, [&](int i) { return int(r.slotRounds[i]->fgolfDifferential); });
         in.erase(std::find(in.begin(), in.end(), drop));
     }
     r.declared = in;
 
     // Work on copies of the slot rounds; every checked round loses its handicap and differential.
     std::vector<CScore> work;
-    for (const CScore* s : r.slots) {
+    for (const CScore* s : r.slotRounds) {
         work.push_back(*s);
         work.back().fgolfHandicap = kNoHandicap;
         work.back().fgolfDifferential = kNoHandicap;
@@ -96,9 +96,9 @@ CFgolfFirstResult ComputeFgolfFirstDeclaration(const std::vector<const CScore*>&
     for (const CScore* s : checked) {
         CFgolfRoundChange c;
         c.round = s;
-        auto slot = std::find(r.slots.begin(), r.slots.end(), s);
-        if (slot != r.slots.end()) {
-            const CScore& w = work[slot - r.slots.begin()];
+        auto slot = std::find(r.slotRounds.begin(), r.slotRounds.end(), s);
+        if (slot != r.slotRounds.end()) {
+            const CScore& w = work[slot - r.slotRounds.begin()];
             c.fgolfHandicap = w.fgolfHandicap;
             c.fgolfControlGross = w.fgolfControlGross;
             c.fgolfDifferential = w.fgolfDifferential;
@@ -130,25 +130,25 @@ CFgolfRevisedResult ComputeFgolfRevisedDeclaration(const std::vector<const CScor
     CFgolfRevisedResult r;
     r.lastHdcp = member.lastHdcp;
     r.prevHdcp = member.prevHdcp;
-    for (auto it = checked.rbegin(); it != checked.rend() && r.slots.size() < 10; ++it)
+    for (auto it = checked.rbegin(); it != checked.rend() && r.slotRounds.size() < 10; ++it)
         if ((*it)->fgolfHandicap != kNoHandicap && (*it)->fgolfDifferential != kNoHandicap)
-            r.slots.push_back(*it);
-    std::reverse(r.slots.begin(), r.slots.end());
-    r.counted.assign(r.slots.size(), true);
-    if (r.slots.size() < 10) return r;
+            r.slotRounds.push_back(*it);
+    std::reverse(r.slotRounds.begin(), r.slotRounds.end());
+    r.counted.assign(r.slotRounds.size(), true);
+    if (r.slotRounds.size() < 10) return r;
     r.ok = true;
 
     std::vector<int> in;
     for (int i = 0; i < 10; ++i)
         in.push_back(i);
     for (int n = 0; n < 5; ++n) {
-        int drop = FirstHighest(in, [&](int i) { return int(r.slots[i]->fgolfDifferential); });
+        int drop = FirstHighest(in, [&](int i) { return int(r.slotRounds[i]->fgolfDifferential); });
         in.erase(std::find(in.begin(), in.end(), drop));
         r.counted[drop] = false;
     }
     int sum = 0;
     for (int i : in)
-        sum += r.slots[i]->fgolfDifferential;
+        sum += r.slotRounds[i]->fgolfDifferential;
     r.handicap = HandicapFromSum(sum);
 
     if (static_cast<long long>(member.lastHdcp) - 10 >= r.handicap) {

@@ -25,19 +25,19 @@ struct CFgolfRoundChange {
 };
 
 struct CFgolfFirstResult {
-    bool ok = false;                    // at least five rounds could be taken
-    std::vector<const CScore*> slots;   // the taken rounds (at most ten), oldest to newest
-    std::vector<int> declared;          // indices into slots of the five declared, in slot order
-    int provisional = kNoHandicap;      // handicap from the five with no handicap
-    int handicap = kNoHandicap;         // the declared handicap
-    std::vector<CScore> declaredRounds; // the declared rounds as they are after the declaration
+    bool ok = false;                       // at least five rounds could be taken
+    std::vector<const CScore*> slotRounds; // the taken rounds (at most ten), oldest to newest
+    std::vector<int> declared;             // indices into slots of the five declared, in slot order
+    int provisional = kNoHandicap;         // handicap from the five with no handicap
+    int handicap = kNoHandicap;            // the declared handicap
+    std::vector<CScore> declaredRounds;    // the declared rounds as they are after the declaration
     std::vector<CFgolfRoundChange> changes; // every checked round, in the order given
 };
 
 struct CFgolfRevisedResult {
-    bool ok = false;                  // ten rounds could be taken
-    std::vector<const CScore*> slots; // the ten rounds, oldest to newest
-    std::vector<bool> counted;        // per slot: one of the five counted
+    bool ok = false;                       // ten rounds could be taken
+    std::vector<const CScore*> slotRounds; // the ten rounds, oldest to newest
+    std::vector<bool> counted;             // per slot: one of the five counted
     int handicap = kNoHandicap;
     bool improves = false;               // the update rule applies (better by 1.0 or more)
     std::int32_t lastHdcp = kNoHandicap; // member handicaps after the update rule

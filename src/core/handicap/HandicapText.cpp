@@ -4,9 +4,12 @@
 #include "core/records/Values.h"
 #include "core/text/Cp932.h"
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 
 namespace ll {
 
@@ -73,12 +76,53 @@ std::string HandicapText(int tenths) {
     return buf;
 }
 
-bool WriteTextFile(const std::string& path, std::string_view bytes) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    return !f.fail();
+double LeadingDecimalNumber(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    s.remove_prefix(i);
+    bool negative = false;
+    std::size_t p = 0;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+    const std::size_t start = p;
+    auto digits = [&] {
+        std::size_t n = 0;
+        while (p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])))
+            ++p, ++n;
+        return n;
+    };
+    std::size_t mantissa = digits();
+    if (p < s.size() && s[p] == '.') {
+        ++p;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return 0.0;
+    if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+        std::size_t q = p + 1;
+        if (q < s.size() && (s[q] == '+' || s[q] == '-')) ++q;
+        if (q < s.size() && std::isdigit(static_cast<unsigned char>(s[q]))) {
+            p = q;
+            digits();
+        }
+    }
+    double v = 0.0;
+    std::from_chars(s.data() + start, s.data() + p, v);
+    return negative ? -v : v;
+}
+
+bool WriteTextFile(const std::string& path, std::string_view bytes, std::string* reason) {
+    auto fail = [&](int error) {
+        if (reason) *reason = std::strerror(error != 0 ? error : EIO);
+        return false;
+    };
+    errno = 0;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return fail(errno);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const int writeError = errno;
+    if (std::fclose(f) != 0) return fail(errno);
+    if (!written) return fail(writeError);
+    return true;
 }
 
 } // namespace ll

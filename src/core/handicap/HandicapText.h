@@ -28,8 +28,13 @@ const CScoreHalf& HalfOrEmpty(const CScore& round, int index);
 // Tenths as typed in the dialogs: 125 -> "12.5", -25 -> "+2.5", none -> "".
 std::string HandicapText(int tenths);
 
+// The decimal number at the start of the text (after blanks): optional sign, digits, decimal
+// point, digits, optional exponent; anything after it is ignored. Text without one reads as 0.
+double LeadingDecimalNumber(std::string_view text);
+
 // Writes the bytes to path, creating or truncating it. False when the file cannot be created
-// or written completely (EHandicapMessage::CannotCreateFile).
-bool WriteTextFile(const std::string& path, std::string_view bytes);
+// or written completely (EHandicapMessage::CannotCreateFile); reason, when given, then receives
+// the system's description of the failure.
+bool WriteTextFile(const std::string& path, std::string_view bytes, std::string* reason = nullptr);
 
 } // namespace ll
