@@ -121,10 +121,15 @@ class DesktopTest : public QObject {
         QTest::keyClicks(find, QStringLiteral("CSV"));
         QTest::keyClick(find, Qt::Key_Return);
         QCOMPARE(b->textCursor().selectedText(), QStringLiteral("CSV"));
-        find->setText(QStringLiteral("存在しない言葉"));
-        QVERIFY(!w->FindNext());
+        find->clear();
+        TypeText(find, QStringLiteral("存在しない言葉"));
+        QTest::keyClick(find, Qt::Key_Return);
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("helpFindStatus"))->text(),
                  QStringLiteral("見つかりません"));
+        find->clear();
+        TypeText(find, QStringLiteral("ステータスバー"));
+        QTest::keyClick(find, Qt::Key_Return);
+        QCOMPARE(b->textCursor().selectedText(), QStringLiteral("ステータスバー"));
 
         // Web pages and mail go to the desktop.
         CShellRecorder shell;
