@@ -15,6 +15,7 @@ namespace {
 
 struct CListOptions {
     std::string in, out, sort;
+    std::string format = "classic";
 };
 
 // One output line per round: tabs and line breaks inside a cell become blanks.
@@ -108,9 +109,13 @@ void RegisterListCommands(CLI::App& app, CRunState& state) {
 
     // ---- csv ----
     auto csvChecked = std::make_shared<CCheckedOptions>();
-    auto* cCsv = app.add_subcommand("csv", "CSV export of the checked rounds (CP932)");
+    auto* cCsv = app.add_subcommand("csv", "CSV export of the checked rounds");
     cCsv->add_option("FILE", opt->in, "data file")->required();
     cCsv->add_option("-o,--output", opt->out, "CSV file to write")->required();
+    cCsv->add_option("--format", opt->format,
+                     "classic: CP932, \", \" separator, LF (default); utf8: for spreadsheets, "
+                     "UTF-8 with BOM, \",\" separator, CR LF, RFC 4180 quoting")
+        ->check(CLI::IsMember({"classic", "utf8"}));
     AddColumnsOption(cCsv, csvChecked);
     AddCheckedOptions(cCsv, csvChecked);
     cCsv->callback([opt, csvChecked, &state] {
@@ -121,7 +126,9 @@ void RegisterListCommands(CLI::App& app, CRunState& state) {
         }
         CSettings s = csvChecked->Settings();
         CRoundList list = BuildList(doc, *csvChecked);
-        ECsvStatus st = WriteCsvFile(opt->out, doc, list, s.header.order);
+        const ECsvFormat format =
+            opt->format == "utf8" ? ECsvFormat::Spreadsheet : ECsvFormat::Classic;
+        ECsvStatus st = WriteCsvFile(opt->out, doc, list, s.header.order, format);
         if (st != ECsvStatus::Ok) {
             PrintError(std::string(kCsvCannotWrite) + " (" + opt->out + ")");
             state.exitCode = kExitFailure;

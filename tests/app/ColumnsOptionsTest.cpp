@@ -193,7 +193,9 @@ class ColumnsOptionsTest : public QObject {
         f.Frame().RunCommand(cmd::kExportCsv);
         const CFileRequest& req = f.files.requests.back();
         QCOMPARE(req.kind, CFileRequest::EKind::Save);
-        QCOMPARE(req.filter, QStringLiteral("CSVﾄﾞｷｭﾒﾝﾄ(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*||"));
+        QCOMPARE(req.filter,
+                 QStringLiteral("CSVﾄﾞｷｭﾒﾝﾄ(*.csv)|*.csv|CSV (UTF-8, 表計算ソフト用)(*.csv)|"
+                                "*.csv|すべてのﾌｧｲﾙ(*.*)|*.*||"));
         QCOMPARE(req.defaultSuffix, QStringLiteral("csv"));
         QVERIFY(req.confirmOverwrite);
         const QByteArray bytes = CAppFixture::ReadBytes(csv);
@@ -201,6 +203,16 @@ class ColumnsOptionsTest : public QObject {
                  CsvExport(f.Doc(), f.app->List(), f.app->Settings().header.order));
         QCOMPARE(bytes.count('\n'), 3); // header and the two checked rounds
         QVERIFY(!f.Doc().IsModified());
+
+        // The second file type: the spreadsheet form of the same lines.
+        const QString sheet = f.Path("sheet.csv");
+        f.files.answers.push_back(sheet);
+        f.files.fileTypes.push_back(1);
+        f.Frame().RunCommand(cmd::kExportCsv);
+        QCOMPARE(CAppFixture::ReadBytes(sheet).toStdString(),
+                 CsvExport(f.Doc(), f.app->List(), f.app->Settings().header.order,
+                           ECsvFormat::Spreadsheet));
+        QVERIFY(CAppFixture::ReadBytes(sheet).startsWith("\xEF\xBB\xBF"));
 
         // A file that cannot be created.
         f.files.answers.push_back(f.Path("no-such-folder/out.csv"));

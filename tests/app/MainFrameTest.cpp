@@ -1,5 +1,6 @@
 // The main window's menus, toolbar, accelerators, status prompts, help and about box.
 #include "app/shell/Commands.h"
+#include "app/shell/HelpWindow.h"
 #include "app/shell/RoundListModel.h"
 #include "support/AppFixture.h"
 #include "support/Builders.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolBar>
 
 using namespace ll;
@@ -163,7 +165,7 @@ class MainFrameTest : public QObject {
         QCOMPARE(f.Doc().rounds.size(), std::size_t(4));
     }
 
-    void helpOpensThePageBesideTheProgramOrWarns() {
+    void helpShowsThePageBesideTheProgramOrWarns() {
         CAppFixture f;
         QVERIFY(f.Start());
         const QString helpDir = QCoreApplication::applicationDirPath() + "/Help";
@@ -180,8 +182,10 @@ class MainFrameTest : public QObject {
         CAppFixture::WriteBytes(helpDir + "/index.htm", "<html></html>");
         f.Frame().RunCommand(cmd::kHelpIndex);
         QDir(helpDir).removeRecursively();
-        QCOMPARE(f.shell.opened.size(), 1);
-        QCOMPARE(f.shell.opened[0], QUrl::fromLocalFile(helpDir + "/index.htm"));
+        // The page opens in the program's own help window.
+        auto* help = f.Frame().findChild<CHelpWindow*>();
+        QVERIFY(help);
+        QCOMPARE(help->Browser()->source(), QUrl::fromLocalFile(helpDir + "/index.htm"));
     }
 
     void inputMethodFollowsImeAuto() {

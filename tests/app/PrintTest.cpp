@@ -2,11 +2,14 @@
 #include "app/shell/Commands.h"
 #include "app/shell/PrinterDialogs.h"
 #include "app/shell/RoundListModel.h"
+#include "core/roundlist/ColumnTable.h"
 #include "support/AppFixture.h"
 #include "support/Builders.h"
 
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 using namespace ll;
 using namespace ll::app;
@@ -19,6 +22,28 @@ int PdfPages(const QString& path) {
     const QByteArray pdf = CAppFixture::ReadBytes(path);
     return static_cast<int>(
         QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// Compatibility forms folded: the PDF's text may give a CJK ideograph as its Kangxi radical
+// (the font draws both with one glyph) and half-width kana as full-width.
+QString Folded(const QString& s) {
+    return s.normalized(QString::NormalizationForm_KC);
+}
+
+// The text of one page of a PDF file (pdftotext from poppler-utils, installed by the scripts),
+// folded.
+QString PdfPageText(const QString& path, int page) {
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        qWarning("pdftotext (poppler-utils) is not installed");
+        return {};
+    }
+    QProcess p;
+    p.start(tool, {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                   QString::number(page), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                   QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return Folded(QString::fromUtf8(p.readAllStandardOutput()));
 }
 
 class CPrintToPdf {
@@ -87,6 +112,55 @@ class PrintTest : public QObject {
         QCOMPARE(header.front(), QStringLiteral("No"));
         // The first printed line is the first checked line of the list.
         QCOMPARE(laid[0][1][1], f.View().Model()->index(100, 1).data().toString());
+    }
+
+    // A logbook of the sample's size on A4 landscape with the default margins and columns:
+    // several pages of legible text, the header row on every page, the cells' texts in the
+    // file.
+    void sampleSizedListPrintsLegiblyOverSeveralPages() {
+        CAppFixture f;
+        CGolfDoc doc;
+        const char* courses[] = {"富士見ヶ丘カントリー倶楽部", "みどり野ゴルフクラブ",
+                                 "North Ridge Links"};
+        for (int i = 0; i < 150; ++i) {
+            CScore r = ll::test::MakeRound(
+                2021 + i / 50, 1 + i % 12, 1 + i % 28, courses[i % 3],
+                {ll::test::MakeHalf("ＯＵＴ", ll::test::Nine(4), ll::test::Nine(4 + i % 3)),
+                 ll::test::MakeHalf("ＩＮ", ll::test::Nine(4), ll::test::Nine(5))});
+            doc.InsertRoundByDate(r);
+        }
+        const QString path = f.Path("sample.lld");
+        CAppFixture::WriteDataFile(path, doc);
+        QVERIFY(f.Start({path}));
+        QPrinter& printer = f.app->Printer();
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+        const QString pdf = f.Path("sample.pdf");
+        CPrintToPdf answer(pdf);
+        f.Frame().RunCommand(cmd::kFilePrint);
+        const auto laid = f.View().PrintPages(f.View().PrintedRowsPerPage());
+        QVERIFY2(laid.size() > 1, "150 lines fit on one page: the text is too small to read");
+        QCOMPARE(PdfPages(pdf), static_cast<int>(laid.size()));
+        // A legible size: the font's em at least 4 points (the faulty printout had about 2).
+        const double points = f.View().PrintedFontPixelSize() * 72.0 / printer.resolution();
+        QVERIFY2(points >= 4.0, qPrintable(QString::number(points)));
+
+        for (int page = 1; page <= static_cast<int>(laid.size()); ++page) {
+            const QString text = PdfPageText(pdf, page);
+            QVERIFY2(text.contains(QStringLiteral("日付")), qPrintable(QString::number(page)));
+            QVERIFY(text.contains(QStringLiteral("コース")));
+            QVERIFY(text.contains(Folded(QStringLiteral("ﾊﾟｯﾄ"))));
+        }
+        // The first line of the second page: its number, date and course are in that page's text.
+        const QStringList line = laid[1][1];
+        const int dateCol = 1, courseCol = 2;
+        QCOMPARE(f.View().Model()->KindAt(dateCol), int(kColDate));
+        QCOMPARE(f.View().Model()->KindAt(courseCol), int(kColCourse));
+        const QString second = PdfPageText(pdf, 2);
+        QVERIFY2(second.contains(line[dateCol]), qPrintable(line[dateCol]));
+        QVERIFY2(second.contains(Folded(line[courseCol])), qPrintable(line[courseCol]));
+        QVERIFY(second.contains(line[0].trimmed()));
     }
 
     void nothingCheckedPrintsOneHeaderPage() {

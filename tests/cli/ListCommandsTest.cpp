@@ -88,6 +88,40 @@ TEST_F(CliList, CsvBytes) {
     EXPECT_NE(r.err.find("ファイルを書き込み出来ません!!"), std::string::npos);
 }
 
+// The spreadsheet form read back by Python's csv module: texts with commas, quotes and line
+// breaks come back whole, Japanese intact.
+TEST_F(CliList, CsvForSpreadsheetsReadsBackThroughACsvReader) {
+    auto out = dir / "sheet.csv";
+    CRun r = RunCli({"csv", file, "-o", out.string(), "--format", "utf8", "--saved-checks",
+                     "--columns", "ColumnDate,ColumnCourse,ColumnMember2Name,ColumnDiary"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string bytes = ReadFile(out);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+
+    auto script = dir / "read.py";
+    WriteFile(script, "import csv, json, sys\n"
+                      "with open(sys.argv[1], newline='', encoding='utf-8-sig') as f:\n"
+                      "    rows = list(csv.reader(f))\n"
+                      "sys.stdout.buffer.write(json.dumps(rows, ensure_ascii=False).encode())\n");
+    CTempDir tmp;
+    const std::string cmd = "python3 " + Quote(script.string()) + " " + Quote(out.string()) + " >" +
+                            Quote((tmp / "rows").string());
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << "python3 with its csv module is needed";
+    EXPECT_EQ(
+        ReadFile(tmp / "rows"),
+        R"([["日付", "コース", "同伴者２名前", "日記"], )"
+        R"(["2012-05-03", "東コース, 別館", "佐藤, 次郎", "一行目は\"晴れ\", 続き\r\n二行目"], )"
+        R"(["2011-10-01", "ABC", "*", "日記のみ\r\n2行目"]])");
+
+    // The classic form is the default; an unknown format is a usage error.
+    auto classic = dir / "classic.csv";
+    r = RunCli({"csv", file, "-o", classic.string(), "--format", "classic"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    r = RunCli({"csv", file, "-o", out.string()});
+    EXPECT_EQ(ReadFile(out), ReadFile(classic));
+    EXPECT_EQ(RunCli({"csv", file, "-o", out.string(), "--format", "xlsx"}).code, 2);
+}
+
 TEST_F(CliList, SelectConditionsInOrder) {
     CRun r = RunCli({"select", file, "--course", "ABC", "--or", "--member", "友人/"});
     EXPECT_EQ(r.code, 0) << r.err;

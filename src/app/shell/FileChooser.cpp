@@ -1,7 +1,11 @@
 #include "app/shell/FileChooser.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
 
 namespace ll::app {
 namespace {
@@ -33,11 +37,39 @@ QStringList CFileChooser::QtFilters(const QString& filter) {
     return out;
 }
 
+CFileStart CFileChooser::StartOf(const CFileRequest& request, const QString& documents,
+                                 const QString& home) {
+    CFileStart start;
+    QString folder;
+    if (!request.initialPath.isEmpty()) {
+        const QFileInfo info(request.initialPath);
+        if (info.isDir()) {
+            folder = info.absoluteFilePath();
+        } else if (info.exists() || info.fileName().contains(QLatin1Char('.'))) {
+            folder = info.absolutePath();
+            start.fileName = info.fileName();
+        } else {
+            folder = info.absoluteFilePath(); // a folder that is gone
+        }
+    }
+    for (const QString& candidate : {folder, documents, home}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            start.folder = QDir::cleanPath(candidate);
+            break;
+        }
+    }
+    if (start.folder.isEmpty()) start.folder = QDir::rootPath();
+    return start;
+}
+
 std::optional<QString> CFileChooser::Choose(QWidget* parent, const CFileRequest& request) {
     if (const auto& h = CurrentHandler()) return h(request);
 
     QFileDialog dlg(parent, request.caption);
-    dlg.setNameFilters(QtFilters(request.filter));
+    const QStringList filters = QtFilters(request.filter);
+    dlg.setNameFilters(filters);
+    if (request.fileType && *request.fileType > 0 && *request.fileType < filters.size())
+        dlg.selectNameFilter(filters[*request.fileType]);
     dlg.setDefaultSuffix(request.defaultSuffix);
     if (request.kind == CFileRequest::EKind::Open) {
         dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -47,18 +79,17 @@ std::optional<QString> CFileChooser::Choose(QWidget* parent, const CFileRequest&
         dlg.setFileMode(QFileDialog::AnyFile);
         if (!request.confirmOverwrite) dlg.setOption(QFileDialog::DontConfirmOverwrite);
     }
-    if (!request.initialPath.isEmpty()) {
-        QFileInfo info(request.initialPath);
-        if (info.isDir()) {
-            dlg.setDirectory(request.initialPath);
-        } else {
-            dlg.setDirectory(info.absolutePath());
-            dlg.selectFile(info.fileName());
-        }
-    }
+    const CFileStart start =
+        StartOf(request, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                QDir::homePath());
+    dlg.setDirectory(start.folder);
+    if (!start.fileName.isEmpty()) dlg.selectFile(start.fileName);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dlg.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
+    if (request.fileType)
+        *request.fileType =
+            std::max<int>(0, static_cast<int>(filters.indexOf(dlg.selectedNameFilter())));
     return files.front();
 }
 

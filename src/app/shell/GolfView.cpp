@@ -1,5 +1,6 @@
 #include "app/shell/GolfView.h"
 
+#include "app/shell/Fonts.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
@@ -8,10 +9,15 @@
 #include "core/roundlist/ColumnTable.h"
 #include "core/roundlist/RoundListMessages.h"
 
-#include <QFontDatabase>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -24,20 +30,61 @@ int RowHeight(const QFontMetrics& fm) {
     return fm.height() + 6;
 }
 
-// The printer font: the system's Japanese UI font at a given average character width.
+// The printer font: the list's Japanese UI face, normal weight and normal proportions, its
+// height following from the average width of a half-width character.
 QFont PrintFont(int charWidth, QPaintDevice* device) {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    f.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAPGothic"),
-                   QStringLiteral("VL PGothic"), f.family()});
+    constexpr int kProbe = 100;
+    QFont f = FaceFont(QStringLiteral("MS UI Gothic"), kProbe);
     f.setWeight(QFont::Normal);
-    int px = std::max(1, charWidth * 2);
-    f.setPixelSize(px);
-    const int avg = QFontMetrics(f, device).averageCharWidth();
-    if (avg > 0 && avg != charWidth) f.setPixelSize(std::max(1, px * charWidth / avg));
+    f.setStretch(QFont::Unstretched);
+    const double avg = CGolfView::HalfWidthAverage(QFontMetricsF(f, device));
+    f.setPixelSize(avg > 0 ? std::max(1, qRound(kProbe * charWidth / avg)) : charWidth * 2);
     return f;
 }
 
+// Cells of the list: the whole line carries the focus (the view draws its frame), and a cell
+// whose text does not fit shows the whole text as a tool tip.
+class CRowDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString shown = opt.text;
+        const QString whole = index.data(Qt::ToolTipRole).toString();
+        const QStyle* style = view->style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, view) + 1;
+        // A text with a line break shows its first line only.
+        const bool cut = opt.fontMetrics.horizontalAdvance(shown) + 2 * margin > textRect.width() ||
+                         shown.contains(QLatin1Char('\n')) || shown.contains(QChar::LineSeparator);
+        if (!whole.isEmpty() && (cut || whole != shown)) {
+            QToolTip::showText(event->globalPos(), whole, view->viewport(), option.rect);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
+
+double CGolfView::HalfWidthAverage(const QFontMetricsF& metrics) {
+    static const QString kSample =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return metrics.horizontalAdvance(kSample) / kSample.size();
+}
 
 CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     : QTableView(parent), app_(app),
@@ -53,6 +100,7 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setContextMenuPolicy(Qt::CustomContextMenu);
     setCornerButtonEnabled(false);
+    setItemDelegate(new CRowDelegate(this));
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -62,10 +110,11 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    averageCharWidth_ = std::max(1, fontMetrics().averageCharWidth() * 2 / 3);
+    averageCharWidth_ = std::max(1.0, HalfWidthAverage(QFontMetricsF(font())) * 2 / 3);
 
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &CGolfView::OnHeaderClicked);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -83,6 +132,7 @@ void CGolfView::ChangeList(const std::function<void()>& change) {
     change();
     model_->EndReset();
     PushSelectionToView();
+    UpdateSortIndicator();
 }
 
 void CGolfView::FillList() {
@@ -141,6 +191,7 @@ void CGolfView::SortByColumn(int position) {
                              app_.Settings().setting.dateDir);
     model_->EndReorder();
     PushSelectionToView();
+    UpdateSortIndicator();
 }
 
 void CGolfView::SortListByDate() {
@@ -149,6 +200,15 @@ void CGolfView::SortListByDate() {
                                app_.Settings().setting.dateDir);
     model_->EndReorder();
     PushSelectionToView();
+    UpdateSortIndicator();
+}
+
+void CGolfView::UpdateSortIndicator() {
+    // The sorted column shows its order: the column's own order, or reversed.
+    const CRoundList& list = app_.List();
+    const int position = list.sortPosition < model_->columnCount() ? list.sortPosition : -1;
+    horizontalHeader()->setSortIndicator(position, list.sortReverse ? Qt::DescendingOrder
+                                                                    : Qt::AscendingOrder);
 }
 
 // ---- selection and checks -------------------------------------------------------------------
@@ -212,6 +272,91 @@ int CGolfView::SetChecks(bool on) {
     return changed;
 }
 
+int CGolfView::ToggleChecks() {
+    auto& lines = app_.List().lines;
+    const int current = currentIndex().isValid() ? currentIndex().row() : -1;
+    std::vector<int> rows;
+    if (current >= 0 && current < static_cast<int>(lines.size()) &&
+        !lines[static_cast<std::size_t>(current)].selected)
+        rows = {current};
+    else
+        rows = SelectedRows();
+    if (rows.empty()) return 0;
+    const int lead = current >= 0 && current < static_cast<int>(lines.size()) ? current : rows[0];
+    const bool on = !lines[static_cast<std::size_t>(lead)].checked;
+    int changed = 0;
+    for (int row : rows) {
+        CListLine& line = lines[static_cast<std::size_t>(row)];
+        if (line.checked == on) continue;
+        line.checked = on;
+        ++changed;
+    }
+    if (changed > 0) {
+        model_->ChecksChanged();
+        emit checksChangedByUser();
+    }
+    return changed;
+}
+
+// ---- row-wise keyboard and focus ------------------------------------------------------------
+
+void CGolfView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ToggleChecks();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QModelIndex CGolfView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Left and right scroll the list sideways; the current line stays.
+    if (action == MoveLeft || action == MoveRight) {
+        QScrollBar* bar = horizontalScrollBar();
+        const int step = std::max(bar->singleStep(), fontMetrics().averageCharWidth() * 4);
+        bar->setValue(bar->value() + (action == MoveLeft ? -step : step));
+        return currentIndex();
+    }
+    if (action == MoveHome || action == MoveEnd) {
+        // Home and End go to the first and last line.
+        const int row = action == MoveHome ? 0 : model_->rowCount() - 1;
+        return model_->index(row, 0);
+    }
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    return next.isValid() ? model_->index(next.row(), 0) : next;
+}
+
+void CGolfView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    // Bringing a line into view never scrolls sideways.
+    const int x = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(x);
+}
+
+void CGolfView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    viewport()->update(); // the focus frame spans the whole line
+}
+
+void CGolfView::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || model_->columnCount() == 0) return;
+    const int last = model_->columnCount() - 1;
+    const int left = columnViewportPosition(0);
+    const int right = columnViewportPosition(last) + columnWidth(last);
+    QStyleOptionFocusRect o;
+    o.initFrom(this);
+    o.rect =
+        QRect(left, rowViewportPosition(current.row()), right - left, rowHeight(current.row()));
+    o.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    o.backgroundColor = palette().color(
+        selectionModel()->isRowSelected(current.row(), {}) ? QPalette::Highlight : QPalette::Base);
+    QPainter p(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
+}
+
 std::vector<int> CGolfView::SelectedRows() const {
     std::vector<int> rows;
     const auto& lines = app_.List().lines;
@@ -273,7 +418,7 @@ bool CGolfView::PrintList(QPrinter& printer) {
 
     const int S = ColumnSum();
     // Narrow columns leave fewer than one character unit: print one unit across.
-    const int units = std::max(1, S / averageCharWidth_);
+    const int units = std::max(1, static_cast<int>(S / averageCharWidth_));
     const int charWidth = printableW / units;
     if (S <= 0 || printableW <= 0 || printableH <= 0 || charWidth < 1) {
         CMessages::Error(this, QString::fromUtf8(kPrintFontError.data(),
@@ -284,6 +429,7 @@ bool CGolfView::PrintList(QPrinter& printer) {
     const int lineH = QFontMetrics(font, &printer).height();
     const int rows = RowsPerPage(printableH, lineH);
     printedRowsPerPage_ = rows;
+    printedFontPixels_ = font.pixelSize();
     const std::vector<CPrintPage> pages = PrintPages(rows);
 
     std::vector<int> xs{left};
@@ -308,7 +454,9 @@ bool CGolfView::PrintList(QPrinter& printer) {
                                      xs[static_cast<std::size_t>(pos)],
                                  lineH);
                 if (r == 0) p.fillRect(rect, grey);
+                p.setClipping(false);
                 p.drawRect(rect);
+                p.setClipRect(rect); // a long text stays in its cell
                 const Qt::Alignment a = CRoundListModel::Alignment(model_->KindAt(pos));
                 QString t = cells[pos];
                 if (a & Qt::AlignRight)
@@ -319,6 +467,7 @@ bool CGolfView::PrintList(QPrinter& printer) {
             }
         }
     }
+    p.setClipping(false);
     p.end();
     return true;
 }

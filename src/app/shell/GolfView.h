@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 class QPrinter;
 
@@ -51,6 +52,10 @@ class CGolfView : public QTableView {
     int SetChecks(bool on);
     // Rows selected, top to bottom.
     std::vector<int> SelectedRows() const;
+    // Space: the check of the current line, or of every selected line when the current line is
+    // one of them, turns to the opposite of the current line's check. Returns the number of
+    // lines whose check changed.
+    int ToggleChecks();
 
     // Printing the checked lines as a table.
     // Rows per page (header included) for a page of this height and a line height.
@@ -62,6 +67,18 @@ class CGolfView : public QTableView {
     bool PrintList(QPrinter& printer);
     // Rows per page of the last printout.
     int PrintedRowsPerPage() const { return printedRowsPerPage_; }
+    // Pixel size of the last printout's font.
+    int PrintedFontPixelSize() const { return printedFontPixels_; }
+    // The average width of a half-width character of a font: the unit the printout's geometry
+    // counts in.
+    static double HalfWidthAverage(const QFontMetricsF& metrics);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
   signals:
     void correctRequested();
@@ -72,12 +89,14 @@ class CGolfView : public QTableView {
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnHeaderClicked(int section);
     int ColumnSum() const;
+    void UpdateSortIndicator();
 
     CLinksLedgerApp& app_;
     CRoundListModel* model_;
-    int averageCharWidth_ = 1; // screen average character width × 2 ÷ 3
+    double averageCharWidth_ = 1; // screen average character width × 2 ÷ 3
     bool syncing_ = false;
     int printedRowsPerPage_ = 0;
+    int printedFontPixels_ = 0;
 };
 
 } // namespace ll::app

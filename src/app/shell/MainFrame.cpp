@@ -13,6 +13,7 @@
 #include "app/shell/FileChooser.h"
 #include "app/shell/GolfView.h"
 #include "app/shell/HeaderCustom.h"
+#include "app/shell/HelpWindow.h"
 #include "app/shell/InstallPaths.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
@@ -283,6 +284,22 @@ void CMainFrame::CreateStatusBar() {
     auto* ready = new QLabel(QStringLiteral("レディ"), statusBar());
     ready->setObjectName(QStringLiteral("idleMessage"));
     statusBar()->addWidget(ready, 1);
+    // The number of lines and of checked lines, kept up to date with every change of the list.
+    auto* counts = new QLabel(statusBar());
+    counts->setObjectName(QStringLiteral("countField"));
+    statusBar()->addPermanentWidget(counts);
+    const auto update = [this, counts] {
+        counts->setText(QStringLiteral("全 %1 件　チェック %2 件")
+                            .arg(app_.List().Size())
+                            .arg(app_.List().CheckedCount()));
+    };
+    QAbstractItemModel* model = view_->Model();
+    connect(model, &QAbstractItemModel::modelReset, counts, update);
+    connect(model, &QAbstractItemModel::layoutChanged, counts, update);
+    connect(model, &QAbstractItemModel::dataChanged, counts, update);
+    connect(model, &QAbstractItemModel::rowsInserted, counts, update);
+    connect(model, &QAbstractItemModel::rowsRemoved, counts, update);
+    update();
     QAction* toggle = Action(cmd::kViewStatusBar);
     toggle->setCheckable(true);
     toggle->setChecked(true);
@@ -667,13 +684,21 @@ void CMainFrame::OnExportCsv() {
     req.kind = CFileRequest::EKind::Save;
     req.caption = QStringLiteral("CSVエクスポート");
     req.initialPath = QFileInfo(FromNativePath(app_.Doc().PathName())).absolutePath();
-    req.filter = QStringLiteral("CSVﾄﾞｷｭﾒﾝﾄ(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*||");
+    // The second file type writes the spreadsheet form (UTF-8, RFC 4180).
+    req.filter = QStringLiteral(
+        "CSVﾄﾞｷｭﾒﾝﾄ(*.csv)|*.csv|CSV (UTF-8, 表計算ソフト用)(*.csv)|*.csv|すべてのﾌｧｲﾙ(*.*)|*.*||");
     req.defaultSuffix = QStringLiteral("csv");
     req.confirmOverwrite = true;
+    int fileType = 0;
+    req.fileType = &fileType;
     auto chosen = CFileChooser::Choose(this, req);
     if (!chosen) return;
-    switch (
-        WriteCsvFile(NativePath(*chosen), app_.Doc(), app_.List(), app_.Settings().header.order)) {
+    const ECsvFormat format = fileType == 1 ? ECsvFormat::Spreadsheet : ECsvFormat::Classic;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ECsvStatus st = WriteCsvFile(NativePath(*chosen), app_.Doc(), app_.List(),
+                                       app_.Settings().header.order, format);
+    QApplication::restoreOverrideCursor();
+    switch (st) {
     case ECsvStatus::Ok:
         break;
     case ECsvStatus::CannotOpen:
@@ -705,11 +730,11 @@ void CMainFrame::OnHelp() {
         CMessages::Warning(this, QStringLiteral("ヘルプファイルが、見つかりません。"));
         return;
     }
-    CDesktopShell::OpenPath(help);
+    CHelpWindow::Show(this, help);
 }
 
 void CMainFrame::OnHomePage() {
-    CDesktopShell::Open(QUrl(QStringLiteral(LL_HOMEPAGE_URL)));
+    CDesktopShell::Open(QUrl(QStringLiteral(LL_HOMEPAGE_URL)), this);
 }
 
 void CMainFrame::OnSupportMail() {
@@ -720,7 +745,7 @@ void CMainFrame::OnSupportMail() {
                                        static_cast<qsizetype>(kSettingsVersionText.size())) +
                        QStringLiteral(" 問合せ"));
     url.setQuery(q);
-    CDesktopShell::Open(url);
+    CDesktopShell::Open(url, this);
 }
 
 void CMainFrame::OnAbout() {

@@ -7,8 +7,10 @@ namespace ll {
 using namespace analysis;
 
 std::string CDataDifferential::HandicapHundredths(std::int64_t a) {
-    if (a < 0) return "+" + Hundredths(-a);
-    return Hundredths(a);
+    if (a >= 0) return Hundredths(a);
+    std::string s = "+";
+    s += Hundredths(-a);
+    return s;
 }
 
 std::string CDataDifferential::HandicapTenths(int b) {

@@ -100,7 +100,8 @@ CGraphHoleView::CGraphHoleView(const RoundSet& rounds, const CourseList& courses
         g.xTo = x0;
         g.tickFrom = x0;
         g.tickTo = x0 - 8;
-        g.label = " " + Thousandths(v);
+        g.label = " ";
+        g.label += Thousandths(v);
         g.labelX = x0 - 56;
         g.labelY = g.y - 8;
         d_.grid.push_back(std::move(g));

@@ -33,8 +33,12 @@ std::string HoleCell(int strokes, int par) {
     static const std::array<std::string, 6> kNames = {"Eagle",       "Birdie",     "Par",
                                                       Sjis("ﾎﾞｷﾞｰ"), Sjis("ﾀﾞﾎﾞ"), Sjis("ﾄﾘﾌﾟﾙ")};
     const int d = strokes - par;
-    if (d >= -2 && d <= 3) return " " + PadRight(kNames[d + 2], 8);
-    return " " + Fmt("%c%d      ", d < 0 ? '-' : '+', std::abs(d)).substr(0, 8);
+    std::string cell = " ";
+    if (d >= -2 && d <= 3)
+        cell += PadRight(kNames[d + 2], 8);
+    else
+        cell += Fmt("%c%d      ", d < 0 ? '-' : '+', std::abs(d)).substr(0, 8);
+    return cell;
 }
 
 } // namespace

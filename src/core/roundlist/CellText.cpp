@@ -43,15 +43,19 @@ std::string Rate(int v) {
 // Handicap in tenths: 32767 "*", a plus handicap (negative) with "+".
 std::string Handicap(int v) {
     if (v == kNoHandicap) return kStar;
-    if (v < 0) return "+" + TenthsText(-v);
-    return TenthsText(v);
+    if (v >= 0) return TenthsText(v);
+    std::string s = "+";
+    s += TenthsText(-v);
+    return s;
 }
 
 // Differential in tenths: 32767 "*", negative with "-".
 std::string Differential(int v) {
     if (v == kNoHandicap) return kStar;
-    if (v < 0) return "-" + TenthsText(-v);
-    return TenthsText(v);
+    if (v >= 0) return TenthsText(v);
+    std::string s = "-";
+    s += TenthsText(-v);
+    return s;
 }
 
 std::string Amount(std::int32_t v) {

@@ -7,6 +7,12 @@
 // comma). A field that holds a comma, a double quote, a CR or an LF is written in double
 // quotes with each inner quote doubled, so such a text cannot shift the following columns;
 // every other field is written as it is.
+//
+// The spreadsheet form (ECsvFormat::Spreadsheet) holds the same columns and rows for programs
+// that read RFC 4180 files: UTF-8 with a byte-order mark, fields separated by ",", lines ended
+// by CR LF, a field with a comma, quote or line break in double quotes (inner quotes doubled).
+// There the diary is written whole, and a text that a spreadsheet would take for a formula
+// (beginning with "=", "+", "-" or "@" and not a number) gets a leading apostrophe.
 #pragma once
 
 #include "core/datafile/GolfDoc.h"
@@ -20,17 +26,20 @@
 
 namespace ll {
 
-// The field text of one column for one round (before quoting).
-std::string CsvFieldText(const CScore& round, int kind);
+enum class ECsvFormat { Classic, Spreadsheet };
+
+// The field text of one column for one round (before quoting), CP932.
+std::string CsvFieldText(const CScore& round, int kind, ECsvFormat format = ECsvFormat::Classic);
 
 // The whole file as bytes.
-std::string CsvExport(const CGolfDoc& doc, const CRoundList& list, const std::vector<int>& order);
+std::string CsvExport(const CGolfDoc& doc, const CRoundList& list, const std::vector<int>& order,
+                      ECsvFormat format = ECsvFormat::Classic);
 
 enum class ECsvStatus { Ok, CannotOpen, WriteFailed };
 
 // Creates (truncates) path and writes CsvExport into it. CannotOpen: nothing was created
 // (show kCsvCannotWrite); WriteFailed: the write broke off, the part written stays.
 ECsvStatus WriteCsvFile(const std::string& path, const CGolfDoc& doc, const CRoundList& list,
-                        const std::vector<int>& order);
+                        const std::vector<int>& order, ECsvFormat format = ECsvFormat::Classic);
 
 } // namespace ll

@@ -65,6 +65,10 @@ class CFileAnswerer {
     CFileAnswerer() {
         old_ = CFileChooser::SetHandler([this](const CFileRequest& r) -> std::optional<QString> {
             requests.push_back(r);
+            if (r.fileType && !fileTypes.empty()) {
+                *r.fileType = fileTypes.front();
+                fileTypes.pop_front();
+            }
             if (answers.empty()) return std::nullopt;
             const bool chosen = answers.front().has_value();
             const QString path = chosen ? *answers.front() : QString();
@@ -79,6 +83,7 @@ class CFileAnswerer {
 
     QList<CFileRequest> requests;
     std::deque<std::optional<QString>> answers;
+    std::deque<int> fileTypes; // the file type chosen, for requests that ask for it
 
   private:
     CFileChooser::Handler old_;
