@@ -2,6 +2,7 @@
 
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
+#include "app/entry/EntryCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -156,6 +157,7 @@ void CMainFrame::InstallCommands() {
     if (!QStringLiteral(LL_SUPPORT_MAIL).isEmpty())
         SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
     SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
+    InstallEntryCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {
