@@ -75,8 +75,12 @@ TEST(EntryText, NumbersFeesRatesAndHandicaps) {
     struct Case {
         const char* text;
         int jga, fgolf;
-    } cases[] = {{"", kNoHandicap, kNoHandicap}, {"18.4", 184, 184}, {"+2.5", -25, -25},
-                 {"-0.55", -5, -6},             {"7.06", 70, 71},   {"x", 0, 0}};
+    } cases[] = {{"", kNoHandicap, kNoHandicap},
+                 {"18.4", 184, 184},
+                 {"+2.5", -25, -25},
+                 {"-0.55", -5, -6},
+                 {"7.06", 70, 71},
+                 {"x", 0, 0}};
     for (auto& c : cases) {
         EXPECT_EQ(ParseJgaHandicap(c.text), c.jga) << c.text;
         EXPECT_EQ(ParseFgolfHandicap(c.text), c.fgolf) << c.text;
@@ -284,8 +288,7 @@ TEST(EntrySheet, OkChecksRunInOrder) {
          "グループを入力して下さい。", ESheetField::Group, 1},
         {"group without name", [](CSheetModel& m) { m.SetCompanionGroup(2, S("会社")); },
          "名前を入力して下さい。", ESheetField::Name, 2},
-        {"par missing",
-         [](CSheetModel& m) { m.SetHoleValue(0, EHoleRow::Par, 0, 6, ""); },
+        {"par missing", [](CSheetModel& m) { m.SetHoleValue(0, EHoleRow::Par, 0, 6, ""); },
          "Parを入力して下さい。", ESheetField::Par, 6},
         {"score 0", [](CSheetModel& m) { m.SetHoleValue(1, EHoleRow::Strokes, 0, 2, "0"); },
          "スコアを入力して下さい。", ESheetField::Strokes, 2},
@@ -434,8 +437,9 @@ TEST(EntryColors, Categories) {
     struct Case {
         int strokes, par;
         SC::ECategory cat;
-    } cases[] = {{1, 3, SC::kEagle}, {2, 5, SC::kEagle}, {3, 4, SC::kBirdie}, {4, 4, SC::kPar},
-                 {5, 4, SC::kBogey}, {6, 4, SC::kDouble}, {9, 4, SC::kTriple}, {3, -1, SC::kTriple}};
+    } cases[] = {{1, 3, SC::kEagle},  {2, 5, SC::kEagle},  {3, 4, SC::kBirdie},
+                 {4, 4, SC::kPar},    {5, 4, SC::kBogey},  {6, 4, SC::kDouble},
+                 {9, 4, SC::kTriple}, {3, -1, SC::kTriple}};
     for (auto& c : cases)
         EXPECT_EQ(ScoreCategory(c.strokes, c.par), c.cat) << c.strokes << "/" << c.par;
     EXPECT_EQ(PuttCategory(0), SC::kPutt0);

@@ -21,16 +21,6 @@ CComboDrop::CComboDrop(bool editable, const int* dropAuto, QWidget* parent)
         completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         completer->setCaseSensitivity(Qt::CaseSensitive);
         setCompleter(completer);
-        // A choice from the completion list counts as a choice from the list.
-        connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
-                [this](const QString& text) {
-                    int i = findText(text, Qt::MatchExactly);
-                    if (i >= 0) {
-                        setCurrentIndex(i);
-                        setEditText(text);
-                        emit activated(i);
-                    }
-                });
     }
 }
 

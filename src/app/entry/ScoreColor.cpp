@@ -17,9 +17,9 @@ namespace {
 
 using SC = CSettings::SheetColor;
 
-const char* kCategoryName[SC::kCategoryCount] = {
-    "ｲｰｸﾞﾙ", "ﾊﾞｰﾃﾞｨ", "ﾊﾟｰ", "ﾎﾞｷﾞｰ", "ﾀﾞﾎﾞ", "ﾄﾘﾌﾟﾙ", "ﾁｯﾌﾟｲﾝ",
-    "1ﾊﾟｯﾄ", "2ﾊﾟｯﾄ", "3ﾊﾟｯﾄ", "4ﾊﾟｯﾄ", "OB",   "ペナ"};
+const char* kCategoryName[SC::kCategoryCount] = {"ｲｰｸﾞﾙ", "ﾊﾞｰﾃﾞｨ", "ﾊﾟｰ",   "ﾎﾞｷﾞｰ", "ﾀﾞﾎﾞ",
+                                                 "ﾄﾘﾌﾟﾙ", "ﾁｯﾌﾟｲﾝ", "1ﾊﾟｯﾄ", "2ﾊﾟｯﾄ", "3ﾊﾟｯﾄ",
+                                                 "4ﾊﾟｯﾄ", "OB",     "ペナ"};
 
 CScoreColor::Chooser& CurrentChooser() {
     static CScoreColor::Chooser chooser;
@@ -105,8 +105,8 @@ CScoreColor::CScoreColor(CSettings::SheetColor& colors, QWidget* parent)
 void CScoreColor::Choose(int c, bool text) {
     std::uint32_t& v = text ? copy_.colors[c].font : copy_.colors[c].back;
     const QColor current = ColorFromSetting(v);
-    QColor chosen = CurrentChooser() ? CurrentChooser()(this, current)
-                                     : QColorDialog::getColor(current, this);
+    QColor chosen =
+        CurrentChooser() ? CurrentChooser()(this, current) : QColorDialog::getColor(current, this);
     if (!chosen.isValid()) return;
     v = SettingFromColor(chosen);
     PaintSwatch(swatches_[c], copy_.colors[c]);

@@ -35,5 +35,4 @@ class CScoreColor : public QDialog {
     QCheckBox* bold_ = nullptr;
 };
 
-
 } // namespace ll::app

@@ -306,10 +306,12 @@ void CSheet::BuildBottom(QWidget* host) {
     g->addWidget(player, 0, 0);
     g->addWidget(totalScore_, 1, 0);
     for (int i = 0; i < 3; ++i) {
-        companionShown_[i] = ro(qPrintable(QStringLiteral("companionShown%1").arg(i + 1)), 110, true);
+        companionShown_[i] =
+            ro(qPrintable(QStringLiteral("companionShown%1").arg(i + 1)), 110, true);
         companionShown_[i]->setFocusPolicy(Qt::NoFocus);
         companionShown_[i]->setAccessibleName(QStringLiteral("同伴者%1").arg(i + 1));
-        companionTotal_[i] = ro(qPrintable(QStringLiteral("companionTotal%1").arg(i + 1)), 110, false);
+        companionTotal_[i] =
+            ro(qPrintable(QStringLiteral("companionTotal%1").arg(i + 1)), 110, false);
         companionTotal_[i]->setAccessibleName(QStringLiteral("同伴者%1 スコア").arg(i + 1));
         g->addWidget(companionShown_[i], 0, 1 + i);
         g->addWidget(companionTotal_[i], 1, 1 + i);
@@ -498,7 +500,8 @@ void CSheet::RefreshBottom() {
         const CScoreMatch& m = r.matches[i];
         SetTextIfChanged(companionShown_[i], FromSjis(m.name));
         if (!companionTotal_[i]->hasFocus())
-            SetTextIfChanged(companionTotal_[i], m.name.empty() ? QString() : NumberOrEmpty(m.total));
+            SetTextIfChanged(companionTotal_[i],
+                             m.name.empty() ? QString() : NumberOrEmpty(m.total));
     }
     auto set = [](QLineEdit* e, int v) {
         if (!e->hasFocus()) SetTextIfChanged(e, NumberOrEmpty(v));
@@ -631,10 +634,9 @@ void CSheet::accept() {
 }
 
 void CSheet::reject() {
-    if (model_->modified &&
-        CMessages::Show(this, EMsgIcon::Question,
-                        QStringLiteral("入力を取り消します。よろしいですか？"),
-                        EMsgButtons::YesNo) != EMsgAnswer::Yes)
+    if (model_->modified && CMessages::Show(this, EMsgIcon::Question,
+                                            QStringLiteral("入力を取り消します。よろしいですか？"),
+                                            EMsgButtons::YesNo) != EMsgAnswer::Yes)
         return;
     QDialog::reject();
 }

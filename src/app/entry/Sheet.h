@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/entry/SheetModel.h"
+#include "core/settings/Settings.h"
 
 #include <QDialog>
 

@@ -88,8 +88,9 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     halfCombo_->setMinimumWidth(150);
     ImeKind(halfCombo_, true);
     GuardSjis(halfCombo_);
-    const QString halfTitle = half == 0 ? QStringLiteral("前半") : half == 1 ? QStringLiteral("後半")
-                                                                            : QStringLiteral("Extra");
+    const QString halfTitle = half == 0   ? QStringLiteral("前半")
+                              : half == 1 ? QStringLiteral("後半")
+                                          : QStringLiteral("Extra");
     halfCombo_->setAccessibleName(QStringLiteral("%1 コース").arg(halfTitle));
     auto* halfLabel = new QLabel(QStringLiteral("ｺｰｽ"), this);
     halfLabel->setBuddy(halfCombo_);
@@ -198,7 +199,10 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
                 g->addWidget(nameLabel, row, 0);
             else
                 title(RowTitle(hr));
-            auto& edits = kind == 0 ? strokes_[p] : kind == 1 ? putts_[p] : kind == 2 ? ob_[p] : pena_[p];
+            auto& edits = kind == 0   ? strokes_[p]
+                          : kind == 1 ? putts_[p]
+                          : kind == 2 ? ob_[p]
+                                      : pena_[p];
             for (int i = 0; i < 9; ++i) {
                 edits[i] = MakeHoleEdit(kind, p, i);
                 g->addWidget(edits[i], row, 1 + i);
@@ -207,7 +211,10 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
                         [this, hr, p, i, e] { OnHoleEdited(hr, p, i, e); });
             }
             const QString prefix = p == 0 ? QString() : QStringLiteral("同伴者%1 ").arg(p);
-            auto& totals = kind == 0 ? strokesTotal_ : kind == 1 ? puttsTotal_ : kind == 2 ? obTotal_ : penaTotal_;
+            auto& totals = kind == 0   ? strokesTotal_
+                           : kind == 1 ? puttsTotal_
+                           : kind == 2 ? obTotal_
+                                       : penaTotal_;
             totals[p] = totalEdit(QStringLiteral("total%1_%2").arg(kind).arg(p),
                                   prefix + RowTitle(hr) + QStringLiteral(" 計"));
             ++row;
@@ -263,8 +270,8 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     RefreshNumbers();
 }
 
-QLineEdit* CSheetSimple::MakeEdit(QWidget* parent, const QString& accessible,
-                                  const QString& object, bool number) {
+QLineEdit* CSheetSimple::MakeEdit(QWidget* parent, const QString& accessible, const QString& object,
+                                  bool number) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(object);
     e->setAccessibleName(accessible);
@@ -441,8 +448,8 @@ QWidget* CSheetSimple::FirstField() const {
 bool CSheetSimple::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        const bool next = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
-                          k->key() == Qt::Key_Down;
+        const bool next =
+            k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Down;
         const bool prev = k->key() == Qt::Key_Up;
         if ((next || prev) && k->modifiers() == Qt::NoModifier) {
             QKeyEvent tab(QEvent::KeyPress, prev ? Qt::Key_Backtab : Qt::Key_Tab,
@@ -508,16 +515,16 @@ void CSheetRound::Refresh(QWidget* skip) {
             const QString name = FromSjis(m.round.matches[c].name);
             const QString shown = name.isEmpty() ? QStringLiteral("同伴者%1").arg(c + 1) : name;
             SetLabelIfChanged(companionNames_[s][c], shown);
-            companionTotals_[s][c]->setAccessibleName(
-                QStringLiteral("%1 %2").arg(shown, s == 0 ? QStringLiteral("前半")
-                                                          : QStringLiteral("後半")));
+            companionTotals_[s][c]->setAccessibleName(QStringLiteral("%1 %2").arg(
+                shown, s == 0 ? QStringLiteral("前半") : QStringLiteral("後半")));
             if (companionTotals_[s][c] != skip)
                 SetTextIfChanged(companionTotals_[s][c], Num(m.Half(s).strokesTotal[c + 1]));
         }
     }
 }
 
-// ---- JGA and FGOLF pages -------------------------------------------------------------------------
+// ---- JGA and FGOLF pages
+// -------------------------------------------------------------------------
 
 CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
     : QWidget(parent), sheet_(sheet), fgolf_(fgolf) {
@@ -700,9 +707,12 @@ void CSheetHandicap::Refresh(QWidget* skip) {
         SetLabelIfChanged(cells_[side * 3][9], Num(h.parTotal));
         SetLabelIfChanged(cells_[side * 3 + 1][9], Num(h.strokesTotal[0]));
         SetLabelIfChanged(cells_[side * 3 + 2][9],
-                          cc.shown ? QString::number(side == 0 ? cc.frontSum : cc.backSum) : QString());
+                          cc.shown ? QString::number(side == 0 ? cc.frontSum : cc.backSum)
+                                   : QString());
     }
-    auto both = [](int x, int y) { return (x == -1 || y == -1) ? QString() : QString::number(x + y); };
+    auto both = [](int x, int y) {
+        return (x == -1 || y == -1) ? QString() : QString::number(x + y);
+    };
     SetLabelIfChanged(sums_[0], both(F.parTotal, B.parTotal));
     SetLabelIfChanged(sums_[1], both(F.strokesTotal[0], B.strokesTotal[0]));
     SetLabelIfChanged(sums_[2], cc.shown ? QString::number(cc.total) : QString());
@@ -817,8 +827,9 @@ void CSheetMatch::OnDelete() {
         return;
     }
     auto& matches = sheet_.Model().round.matches;
-    if (!CMessages::Ask(this, QStringLiteral("'%1'を削除します。よろしいですか？")
-                                  .arg(FromSjis(matches[i].name))))
+    if (!CMessages::Ask(
+            this,
+            QStringLiteral("'%1'を削除します。よろしいですか？").arg(FromSjis(matches[i].name))))
         return;
     matches.erase(matches.begin() + i);
     sheet_.MarkModified();
@@ -867,7 +878,8 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
     halves_[2] = edit(QStringLiteral("Extra9"), QStringLiteral("half2"), 3, 0);
     total_ = edit(QStringLiteral("Total"), QStringLiteral("total"), 3, 2);
     handicap_ = edit(QStringLiteral("ﾊﾝﾃﾞｨ(&H)"), QStringLiteral("handicap"), 4, 0);
-    g->addWidget(new QLabel(QStringLiteral("(もらえばプラス、あげるとマイナス)"), this), 4, 2, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("(もらえばプラス、あげるとマイナス)"), this), 4, 2, 1,
+                 2);
     points_ = edit(QStringLiteral("ﾎﾟｲﾝﾄ(&P)"), QStringLiteral("points"), 5, 0);
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -1001,7 +1013,8 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         const int values[] = {0, 1, 255};
         for (int k = 0; k < 3; ++k) {
             auto* rb = new QRadioButton(QString::fromUtf8(texts[k]), box);
-            rb->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(d.name)).arg(values[k]));
+            rb->setObjectName(
+                QStringLiteral("%1%2").arg(QString::fromLatin1(d.name)).arg(values[k]));
             buttons->addButton(rb, values[k]);
             h->addWidget(rb);
         }
@@ -1044,7 +1057,7 @@ CSheetClub::CSheetClub(CSheet& sheet, QWidget* parent) : QWidget(parent) {
     struct {
         const char* label;
         int category;
-    } rows[] = {{"ドライバー(&D)", 0}, {"ウッド(&W)", 1}, {"ユーティリティ(&U)", 2},
+    } rows[] = {{"ドライバー(&D)", 0}, {"ウッド(&W)", 1},     {"ユーティリティ(&U)", 2},
                 {"アイアン(&I)", 3},   {"アプローチ(&A)", 4}, {"サンド(&S)", 5},
                 {"パター(&P)", 6},     {"ボール(&B)", 7}};
     int row = 0;
@@ -1090,8 +1103,10 @@ CSheetDiary::CSheetDiary(CSheet& sheet, QWidget* parent) : QWidget(parent) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     edit->setPlainText(text);
     all->addWidget(edit, 1);
-    all->addWidget(new QLabel(QStringLiteral("今日も楽しくゴルフが出来ましたか？　ラウンドを振り返って、ご自由にお書き下さい。"),
-                              this));
+    all->addWidget(new QLabel(
+        QStringLiteral(
+            "今日も楽しくゴルフが出来ましたか？　ラウンドを振り返って、ご自由にお書き下さい。"),
+        this));
     connect(edit, &QPlainTextEdit::textChanged, this, [&sheet, edit] {
         if (sheet.updating) return;
         QString t = edit->toPlainText();

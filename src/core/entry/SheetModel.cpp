@@ -165,7 +165,9 @@ std::string CMatchEntryForm::SumOfHalves() const {
 }
 
 CSheetCheck CMatchEntryForm::Apply(CScoreMatch& e, int index) const {
-    auto val = [](const std::string& s) { return static_cast<std::int16_t>(ReadNumber(s).value_or(-1)); };
+    auto val = [](const std::string& s) {
+        return static_cast<std::int16_t>(ReadNumber(s).value_or(-1));
+    };
     if (index >= 3) {
         e.group = group;
         e.name = name;
@@ -561,8 +563,10 @@ std::string CSheetModel::HoleText(int h, EHoleRow row, int p, int hole) const {
         break;
     case EHoleRow::Strokes:
         v = half.strokes[p][hole];
-        if (v != -1 && options.scoreMode) v -= half.par[hole] == -1 ? 0 : half.par[hole];
-        else if (v == -1) return {};
+        if (v != -1 && options.scoreMode)
+            v -= half.par[hole] == -1 ? 0 : half.par[hole];
+        else if (v == -1)
+            return {};
         return std::to_string(v);
     case EHoleRow::Putts:
         v = half.putts[p][hole];
@@ -725,8 +729,10 @@ CSheetCheck CSheetModel::CheckHeader() const {
         c.index = index;
         return c;
     };
-    if (fieldYear < 1970 || fieldYear > 2030) return fail("年を正しく入力して下さい。", ESheetField::Year);
-    if (fieldMonth < 1 || fieldMonth > 12) return fail("月を正しく入力して下さい。", ESheetField::Month);
+    if (fieldYear < 1970 || fieldYear > 2030)
+        return fail("年を正しく入力して下さい。", ESheetField::Year);
+    if (fieldMonth < 1 || fieldMonth > 12)
+        return fail("月を正しく入力して下さい。", ESheetField::Month);
     if (fieldDay < 1 || fieldDay > 31) return fail("日を正しく入力して下さい。", ESheetField::Day);
     if (round.course.empty()) return fail("コースを入力して下さい。", ESheetField::Course);
     if (round.green.empty()) return fail("グリーンを入力して下さい。", ESheetField::Green);
@@ -804,7 +810,8 @@ CSheetCheck CSheetModel::Validate() {
         r.plain = plainSame && a == b;
         return r;
     };
-    c = pageCheck(round.jgaHalfA, round.jgaHalfB, ESheetField::JgaFront, ESheetField::JgaBack, true);
+    c = pageCheck(round.jgaHalfA, round.jgaHalfB, ESheetField::JgaFront, ESheetField::JgaBack,
+                  true);
     if (!c.ok) return c;
     c = pageCheck(round.fgolfHalfA, round.fgolfHalfB, ESheetField::FgolfFront,
                   ESheetField::FgolfBack, false);

@@ -37,13 +37,13 @@ enum class ESheetField {
     Course,
     Green,
     Tee,
-    Group,     // index: companion 0..2
-    Name,      // index: companion 0..2
-    HalfName,  // half
-    Par,       // half, index: hole 0..8
-    Strokes,   // half, index: hole 0..8
-    JgaFront,  // JGA page, front combo
-    JgaBack,   // JGA page, back combo
+    Group,    // index: companion 0..2
+    Name,     // index: companion 0..2
+    HalfName, // half
+    Par,      // half, index: hole 0..8
+    Strokes,  // half, index: hole 0..8
+    JgaFront, // JGA page, front combo
+    JgaBack,  // JGA page, back combo
     FgolfFront,
     FgolfBack,
 };
@@ -60,7 +60,7 @@ struct CSheetCheck {
 // What a typed hole value asks of the page.
 struct CHoleChange {
     bool warnNoCourse = false; // "コースを先に入力して下さい。" (the value is taken all the same)
-    bool moveOn = false;       // QuickInput: focus to the next field
+    bool moveOn = false; // QuickInput: focus to the next field
 };
 
 // Read a field's text as the pages do: empty is unset (nullopt); otherwise a signed decimal
@@ -98,9 +98,9 @@ std::array<std::string, 8> MatchRowTexts(const CScoreMatch& entry, int index);
 
 // The opponent dialog's values and its OK rule.
 struct CMatchEntryForm {
-    std::string group, name;                      // CP932
-    std::array<std::string, 3> halfScores;        // texts
-    std::string total, handicap, points;          // texts
+    std::string group, name;               // CP932
+    std::array<std::string, 3> halfScores; // texts
+    std::string total, handicap, points;   // texts
     // Shows an entry (empty texts for unset values).
     static CMatchEntryForm FromEntry(const CScoreMatch& entry);
     // The total written when a half score is typed: the sum of the entered ones, 0 when none.
