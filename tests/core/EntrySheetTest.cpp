@@ -199,7 +199,7 @@ TEST(EntrySheet, FillRulesFollowTheSettings) {
 
     // InputZero and InputAuto off: nothing until OK, and OK fills only kinds already begun.
     CSheetModel off = NewSheet(doc, {.inputAuto = 0, .inputZero = 0});
-    TypeHalf(off, "Ａ", Nine(4), Nine(5));
+    TypeHalf(off, 0, "Ａ", Nine(4), Nine(5));
     EXPECT_EQ(off.Half(0).obTotal[0], -1);
     off.SetHoleValue(0, EHoleRow::OB, 0, 4, "1");
     EXPECT_EQ(off.Half(0).ob[0][3], -1);
@@ -305,8 +305,8 @@ TEST(EntrySheet, OkChecksRunInOrder) {
         m.TypeCourse(S("Ｘ"));
         m.TypeGreen(S("Ｇ"));
         m.TypeTee(S("Ｔ"));
-        TypeHalf(m, "Ａ", Nine(4), Nine(5));
-        TypeHalf(m, "Ｂ", Nine(4), Nine(4));
+        TypeHalf(m, 0, "Ａ", Nine(4), Nine(5));
+        TypeHalf(m, 1, "Ｂ", Nine(4), Nine(4));
         ASSERT_TRUE(m.Validate().ok) << c.what;
         c.spoil(m);
         CSheetCheck r = m.Validate();
@@ -346,9 +346,7 @@ TEST(EntrySheet, HalvesOnOk) {
     };
     // Only the back half named: halves 0 and 1 stay, half 0 without a name.
     CSheetModel back = base(1);
-    TypeHalf(back, "Ｂ", Nine(4), Nine(5));
-    back.round.halves[0] = CScoreHalf();
-    std::swap(back.round.halves[0], back.round.halves[1]);
+    TypeHalf(back, 1, "Ｂ", Nine(4), Nine(5));
     back.SetFgolfHalves(0, 1);
     ASSERT_TRUE(back.Validate().ok);
     back.Finish();
@@ -379,8 +377,8 @@ TEST(EntrySheet, HalvesOnOk) {
     CSheetModel detail = base(1);
     detail.SetCompanionGroup(0, S("会社"));
     detail.SetCompanionName(0, S("太郎"));
-    TypeHalf(detail, "Ａ", Nine(4), Nine(5));
-    TypeHalf(detail, "Ｂ", Nine(4), Nine(5));
+    TypeHalf(detail, 0, "Ａ", Nine(4), Nine(5));
+    TypeHalf(detail, 1, "Ｂ", Nine(4), Nine(5));
     detail.options.inputAuto = 0;
     detail.SetHoleValue(1, EHoleRow::OB, 1, 0, "1");
     for (int i = 0; i < 9; ++i)
