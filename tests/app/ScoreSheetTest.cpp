@@ -42,9 +42,31 @@ QWidget* Focused() {
     return QApplication::focusWidget();
 }
 
+// Makes a window the active one, so that focus and keys go where a user's would.
+bool Activate(QWidget* w) {
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    return QTest::qWaitForWindowActive(w) && QApplication::activeWindow() == w;
+}
+
+// Drives the next modal dialog; a dialog left open by a failed check is closed, so the test
+// ends instead of waiting.
+void Drive(std::function<void(QDialog*)> act) {
+    OnNextDialog([act](QDialog* dlg) {
+        act(dlg);
+        if (dlg->isVisible()) dlg->done(QDialog::Rejected);
+    });
+}
+
 // Types into the focused field, as the keyboard does.
 void Type(const QString& text) {
-    QTest::keyClicks(Focused(), text);
+    for (QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(Focused(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
 }
 
 // A document with one course in the dictionary, its pars and one yardage set.
@@ -93,9 +115,10 @@ void ScoreSheetTest::wholeRoundTypedThroughTheAddCommand() {
     AddCourse(f.Doc());
     f.Doc().jga.hdcp = 184;
     bool ran = false;
-    OnNextDialog([&](QDialog* dlg) {
+    Drive([&](QDialog* dlg) {
         auto* sheet = qobject_cast<CSheet*>(dlg);
         QVERIFY(sheet);
+        QVERIFY(Activate(sheet));
         QCOMPARE(Find<QPushButton>(sheet, QStringLiteral("ok"))->text(), QStringLiteral("追加"));
         QCOMPARE(Find<QLineEdit>(sheet, QStringLiteral("year"))->text(), QStringLiteral("2024"));
         // Header.
@@ -176,6 +199,7 @@ void ScoreSheetTest::wholeRoundTypedThroughTheAddCommand() {
         QTest::keyClick(ok, Qt::Key_Space);
         ran = true;
     });
+    QVERIFY(Activate(&f.Frame()));
     QTest::keyClick(&f.Frame(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(ran);
     QCOMPARE(f.messages.Texts(), QStringList());
@@ -219,10 +243,12 @@ void ScoreSheetTest::correctionMovesTheRoundToItsNewDate() {
     CAppFixture::WriteDataFile(path, doc);
     QVERIFY(f.Start({path}));
     // Newest first: line 0 is May 3rd, line 2 May 1st. Correct May 1st by Enter on its line.
+    QVERIFY(Activate(&f.Frame()));
     f.View().setFocus();
     f.View().ChangeList([&] { f.app->List().SelectOnly(2); });
     bool ran = false;
-    OnNextDialog([&](QDialog* dlg) {
+    Drive([&](QDialog* dlg) {
+        QVERIFY(Activate(dlg));
         QCOMPARE(Find<QPushButton>(dlg, QStringLiteral("ok"))->text(), QStringLiteral("修正"));
         QCOMPARE(Find<QLineEdit>(dlg, QStringLiteral("comment"))->text(), QStringLiteral("R1"));
         auto* month = Find<QLineEdit>(dlg, QStringLiteral("month"));
@@ -304,6 +330,7 @@ void ScoreSheetTest::okChecksInOrder() {
     if (QTest::currentDataTag() == QByteArray("jga")) r.jgaHalfB = 0;
     CSheet sheet(*f.app, r, true, &f.Frame());
     sheet.show();
+    QVERIFY(Activate(&sheet));
     // Tab 1 is the back half; the field is typed where it lives.
     if (!field.isEmpty() && field != QStringLiteral("par0")) {
         QWidget* page =
@@ -334,6 +361,7 @@ void ScoreSheetTest::cancelAsksOnlyAfterChanges() {
     {
         CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
         sheet.show();
+        QVERIFY(Activate(&sheet));
         QTest::keyClick(&sheet, Qt::Key_Escape);
         QCOMPARE(sheet.result(), int(QDialog::Rejected));
         QVERIFY(!sheet.isVisible());
@@ -341,6 +369,7 @@ void ScoreSheetTest::cancelAsksOnlyAfterChanges() {
     }
     CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
     sheet.show();
+    QVERIFY(Activate(&sheet));
     Find<QLineEdit>(&sheet, QStringLiteral("comment"))->setFocus(Qt::TabFocusReason);
     Type(QStringLiteral("雨"));
     f.messages.answers = {EMsgAnswer::No};
@@ -360,6 +389,7 @@ void ScoreSheetTest::modeSwitchKeepsValues() {
     f.app->Settings().setting.sheetMode = 0;
     CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
     sheet.show();
+    QVERIFY(Activate(&sheet));
     QCOMPARE(sheet.Tabs()->count(), 7);
     auto* side0 = Find<CSheetSimple>(&sheet, QStringLiteral("roundSide0"));
     Find<QComboBox>(side0, QStringLiteral("halfName"))->setFocus(Qt::TabFocusReason);
@@ -407,6 +437,7 @@ void ScoreSheetTest::fillRulesFollowTheSettings() {
         f.app->Settings().setting.scoreMode = 1;
         CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
         sheet.show();
+        QVERIFY(Activate(&sheet));
         auto* side = Find<CSheetSimple>(&sheet, QStringLiteral("roundSide0"));
         Find<QComboBox>(side, QStringLiteral("halfName"))->setFocus(Qt::TabFocusReason);
         Type(QStringLiteral("Ａ"));
@@ -434,6 +465,7 @@ void ScoreSheetTest::matchPageAndOpponentDialog() {
     QVERIFY(f.Start());
     CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
     sheet.show();
+    QVERIFY(Activate(&sheet));
     sheet.Tabs()->setCurrentIndex(3);
     auto* list = Find<QTreeWidget>(&sheet, QStringLiteral("matchList"));
     QCOMPARE(list->topLevelItemCount(), 3);
@@ -444,7 +476,8 @@ void ScoreSheetTest::matchPageAndOpponentDialog() {
     QCOMPARE(f.messages.Texts(), QStringList{QStringLiteral("同伴者は削除することが出来ません。")});
 
     bool ran = false;
-    OnNextDialog([&](QDialog* dlg) {
+    Drive([&](QDialog* dlg) {
+        QVERIFY(Activate(dlg));
         Find<QComboBox>(dlg, QStringLiteral("group"))->setFocus(Qt::TabFocusReason);
         Type(QStringLiteral("会社"));
         Find<QComboBox>(dlg, QStringLiteral("name"))->setFocus(Qt::TabFocusReason);
@@ -473,7 +506,7 @@ void ScoreSheetTest::colourDialogAndPrint() {
     // A new text colour for birdies through the dialog; reset brings back the defaults.
     CScoreColor::SetChooser([](QWidget*, const QColor&) { return QColor(255, 0, 0); });
     bool ran = false;
-    OnNextDialog([&](QDialog* dlg) {
+    Drive([&](QDialog* dlg) {
         QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("text1")), Qt::LeftButton);
         QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("reset")), Qt::LeftButton);
         QTest::mouseClick(Find<QPushButton>(dlg, QStringLiteral("back2")), Qt::LeftButton);
@@ -492,6 +525,7 @@ void ScoreSheetTest::colourDialogAndPrint() {
     // The sheet opened afterwards paints pars in the new background; its print is one page.
     CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
     sheet.show();
+    QVERIFY(Activate(&sheet));
     auto* side = Find<CSheetSimple>(&sheet, QStringLiteral("roundSide0"));
     Find<QLineEdit>(side, QStringLiteral("par0"))->setFocus(Qt::TabFocusReason);
     Type(QStringLiteral("4"));

@@ -104,7 +104,9 @@ CSheet::CSheet(CLinksLedgerApp& app, CScore round, bool correcting, QWidget* par
     connect(qApp, &QApplication::focusChanged, this, &CSheet::OnFocusChanged);
 }
 
-CSheet::~CSheet() = default;
+CSheet::~CSheet() {
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 const CSettings& CSheet::Settings() const {
     return app_.Settings();
