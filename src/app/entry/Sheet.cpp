@@ -79,15 +79,16 @@ CSheet::CSheet(CLinksLedgerApp& app, CScore round, bool correcting, QWidget* par
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setAccessibleName(QStringLiteral("ページ"));
-    roundPage_ = new CSheetRound(*this);
+    // Every page belongs to the dialog, in the tabs or not.
+    roundPage_ = new CSheetRound(*this, this);
     for (int h = 0; h < 3; ++h)
-        detail_[h] = new CSheetSimple(*this, h, true);
-    jga_ = new CSheetHandicap(*this, false);
-    fgolf_ = new CSheetHandicap(*this, true);
-    match_ = new CSheetMatch(*this);
-    info_ = new CSheetInfo(*this);
-    club_ = new CSheetClub(*this);
-    diary_ = new CSheetDiary(*this);
+        detail_[h] = new CSheetSimple(*this, h, true, this);
+    jga_ = new CSheetHandicap(*this, false, this);
+    fgolf_ = new CSheetHandicap(*this, true, this);
+    match_ = new CSheetMatch(*this, this);
+    info_ = new CSheetInfo(*this, this);
+    club_ = new CSheetClub(*this, this);
+    diary_ = new CSheetDiary(*this, this);
     BuildTabs();
     all->addWidget(tabs_, 1);
 
