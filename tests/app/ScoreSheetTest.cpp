@@ -420,7 +420,17 @@ void ScoreSheetTest::modeSwitchKeepsValues() {
                              QStringLiteral("strokes0_2"))
                  ->text(),
              QStringLiteral("3"));
-    // Accessible names carry the row and the hole.
+    // Every field says what it is; per-hole fields carry the row and the hole.
+    for (QWidget* w : sheet.findChildren<QWidget*>()) {
+        const bool field =
+            (qobject_cast<QLineEdit*>(w) && !qobject_cast<QComboBox*>(w->parentWidget())) ||
+            qobject_cast<QComboBox*>(w) || qobject_cast<CMarkButton*>(w) ||
+            w->inherits("QPlainTextEdit");
+        if (field && w->focusPolicy() != Qt::NoFocus)
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(Find<QWidget>(&sheet, QStringLiteral("course"))->accessibleName(),
+             QStringLiteral("ｺｰｽ"));
     QCOMPARE(Find<QLineEdit>(side0, QStringLiteral("par2"))->accessibleName(),
              QStringLiteral("Par 3"));
     QCOMPARE(Find<QLineEdit>(Find<QWidget>(&sheet, QStringLiteral("roundSide1")),

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QStringListModel>
 
 namespace ll::app {
@@ -56,6 +57,13 @@ void CComboDrop::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QComboBox::mousePressEvent(event);
+}
+
+QString AccessibleLabel(const QString& label) {
+    QString t = label;
+    t.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    t.remove(QLatin1Char('&'));
+    return t;
 }
 
 // ---- coloured hole fields ----------------------------------------------------------------------

@@ -102,6 +102,9 @@ class CMarkButton : public QPushButton {
     EMarkPicture picture_ = EMarkPicture::Grey;
 };
 
+// A label's text as a screen reader should say it: without the mnemonic ("ｺｰｽ(&C)" -> "ｺｰｽ").
+QString AccessibleLabel(const QString& label);
+
 // The platform colour value of the settings (0x00BBGGRR) and back.
 QColor ColorFromSetting(std::uint32_t value);
 std::uint32_t SettingFromColor(const QColor& color);

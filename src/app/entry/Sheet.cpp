@@ -47,7 +47,7 @@ void ImeKind(QWidget* w, bool on) {
 QLabel* Buddy(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setBuddy(buddy);
-    buddy->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    buddy->setAccessibleName(AccessibleLabel(text));
     return l;
 }
 

@@ -598,7 +598,7 @@ CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
         ImeKind(e, false);
         auto* l = new QLabel(QString::fromUtf8(label), this);
         l->setBuddy(e);
-        e->setAccessibleName(l->text().remove(QLatin1Char('&')));
+        e->setAccessibleName(AccessibleLabel(l->text()));
         fields->addWidget(l);
         fields->addWidget(e);
         fields->addSpacing(10);
@@ -868,7 +868,7 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
         ImeKind(e, false);
         auto* l = new QLabel(label, this);
         l->setBuddy(e);
-        e->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+        e->setAccessibleName(AccessibleLabel(label));
         g->addWidget(l, row, col);
         g->addWidget(e, row, col + 1);
         return e;
@@ -1068,7 +1068,7 @@ CSheetClub::CSheetClub(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         GuardSjis(c);
         auto* l = new QLabel(QString::fromUtf8(d.label), this);
         l->setBuddy(c);
-        c->setAccessibleName(l->text().remove(QLatin1Char('&')));
+        c->setAccessibleName(AccessibleLabel(l->text()));
         c->SetItems(ToQt(sheet.Model().ClubList(d.category)));
         c->setEditText(FromSjis(sheet.Model().round.ClubField(d.category)));
         const int cat = d.category;
