@@ -540,7 +540,7 @@ void CSheet::AfterHoleChange(int h, QWidget* field, const CHoleChange& change) {
     {
         CUpdating u(*this);
         RefreshHalf(h, field);
-        if (h < 2) roundPage_->Refresh(field);
+        roundPage_->RefreshCompanions(field);
         jga_->Refresh(nullptr);
         fgolf_->Refresh(nullptr);
         match_->Refresh();

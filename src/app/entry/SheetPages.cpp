@@ -508,9 +508,14 @@ CSheetRound::CSheetRound(CSheet& sheet, QWidget* parent) : QWidget(parent), shee
 }
 
 void CSheetRound::Refresh(QWidget* skip) {
+    for (auto* side : sides_)
+        side->Refresh(skip);
+    RefreshCompanions(skip);
+}
+
+void CSheetRound::RefreshCompanions(QWidget* skip) {
     const CSheetModel& m = sheet_.Model();
     for (int s = 0; s < 2; ++s) {
-        sides_[s]->Refresh(skip);
         for (int c = 0; c < 3; ++c) {
             const QString name = FromSjis(m.round.matches[c].name);
             const QString shown = name.isEmpty() ? QStringLiteral("同伴者%1").arg(c + 1) : name;

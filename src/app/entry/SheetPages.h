@@ -80,6 +80,8 @@ class CSheetRound : public QWidget {
     CSheetRound(CSheet& sheet, QWidget* parent = nullptr);
     CSheetSimple* Side(int i) const { return sides_[i]; }
     void Refresh(QWidget* skip = nullptr);
+    // The companions' names and half totals only.
+    void RefreshCompanions(QWidget* skip = nullptr);
 
   private:
     CSheet& sheet_;
