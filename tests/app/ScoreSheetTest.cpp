@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -60,12 +62,16 @@ void Drive(std::function<void(QDialog*)> act) {
 
 // Types into the focused field, as the keyboard does.
 void Type(const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 128)
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 128) {
             QTest::keyClick(Focused(), c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            continue;
+        }
+        const qsizetype n = c.isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, Focused(), Qt::Key_unknown, text.mid(i, n),
+                            Qt::NoModifier);
+        i += n - 1;
     }
 }
 
@@ -106,6 +112,7 @@ class ScoreSheetTest : public QObject {
     void modeSwitchKeepsValues();
     void fillRulesFollowTheSettings();
     void matchPageAndOpponentDialog();
+    void informationClubAndDiaryPages();
     void colourDialogAndPrint();
 };
 
@@ -508,6 +515,50 @@ void ScoreSheetTest::matchPageAndOpponentDialog() {
     QCOMPARE(list->topLevelItem(3)->text(5), QStringLiteral("92"));
     QCOMPARE(list->topLevelItem(3)->text(7), QStringLiteral("-3,000"));
     QCOMPARE(sheet.Model().round.matches[3].points, -3000);
+}
+
+void ScoreSheetTest::informationClubAndDiaryPages() {
+    CAppFixture f;
+    QVERIFY(f.Start());
+    CScore last = CScore::NewRound(f.today);
+    last.course = S("前回");
+    last.clubDriver = S("古いドライバー");
+    f.Doc().rounds.push_back(last);
+    CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
+    sheet.show();
+    QVERIFY(Activate(&sheet));
+    // A new round: every condition unknown, no start time, the last round's clubs.
+    for (const char* group : {"caddie", "cart", "placement", "cupInOk", "halfBreak"})
+        QVERIFY(Find<QRadioButton>(&sheet, QString::fromLatin1(group) + "255")->isChecked());
+    QCOMPARE(Find<QLineEdit>(&sheet, QStringLiteral("startHour"))->text(), QString());
+    QCOMPARE(Find<QComboBox>(&sheet, QStringLiteral("club0"))->currentText(),
+             QStringLiteral("古いドライバー"));
+
+    Find<QLineEdit>(&sheet, QStringLiteral("startHour"))->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("8"));
+    Find<QLineEdit>(&sheet, QStringLiteral("startMinute"))->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("5"));
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    Find<QRadioButton>(&sheet, QStringLiteral("cart1"))->setFocus();
+    QTest::keyClick(Focused(), Qt::Key_Space);
+    Find<QComboBox>(&sheet, QStringLiteral("club6"))->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("新パター"));
+    Find<QPlainTextEdit>(&sheet, QStringLiteral("diary"))->setFocus(Qt::TabFocusReason);
+    Type(QStringLiteral("晴れ"));
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    Type(QStringLiteral("OK"));
+    QVERIFY(sheet.isVisible()); // Enter in the diary is a line break, not OK
+    const CScore& r = sheet.Model().round;
+    QCOMPARE(int(r.startHour), 8);
+    QCOMPARE(int(r.startMinute), 255);
+    QCOMPARE(int(r.cart), 1);
+    QCOMPARE(r.clubPutter, S("新パター"));
+    QCOMPARE(r.diary, S("晴れ") + "\r\n" + "OK");
+    // A character CP932 cannot hold is refused where it is typed.
+    f.messages.Clear();
+    Type(QStringLiteral("\U0001F600"));
+    QCOMPARE(r.diary, S("晴れ") + "\r\n" + "OK");
+    QCOMPARE(f.messages.shown.size(), 1);
 }
 
 void ScoreSheetTest::colourDialogAndPrint() {
