@@ -2,6 +2,7 @@
 
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
+#include "app/dictionaries/CourseCommands.h"
 #include "app/entry/EntryCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
@@ -157,6 +158,7 @@ void CMainFrame::InstallCommands() {
     if (!QStringLiteral(LL_SUPPORT_MAIL).isEmpty())
         SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
     SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
+    InstallCourseDictionaryCommands(*this, app_);
     InstallEntryCommands(*this, app_);
 }
 
