@@ -79,7 +79,8 @@ class MainFrameTest : public QObject {
                 QCOMPARE(VisibleEntries(a->menu()), QStringList{"CSV(&C)"});
         }
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "表示(&V)")),
-                 (QStringList{"項目の設定(&H)", "ツール バー(&T)", "ステータス バー(&S)"}));
+                 (QStringList{"項目の設定(&H)", "スコア色の設定(&C)", "ツール バー(&T)",
+                              "ステータス バー(&S)"}));
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "オプション(&O)")),
                  (QStringList{"オプション(&O)...", "JGA ハンディキャップ(&J)",
                               "FGOLFハンディキャップ(&F)"}));
@@ -130,16 +131,16 @@ class MainFrameTest : public QObject {
         QStringList bar;
         for (QAction* a : f.Frame().findChild<QToolBar*>("toolBar")->actions())
             if (a->isVisible()) bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
-        QCOMPARE(bar, (QStringList{"command32783", "|", "command32792", "command32791", "|",
-                                   "command32787", "command32793", "|", "command32799",
-                                   "command32801"}));
+        QCOMPARE(bar, (QStringList{"command32781", "command32782", "command32783", "|",
+                                   "command32792", "command32791", "|", "command32787",
+                                   "command32793", "|", "command32799", "command32801"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())
             if (a->isVisible() && !a->isSeparator()) context << a->text();
-        QCOMPARE(context,
-                 (QStringList{"削除(&D)", "すべて選択(&A)", "選択を反転する(&R)", "選択の解除(&E)",
-                              "チェックをクリアする(&0)", "チェックをオンにする(&1)"}));
+        QCOMPARE(context, (QStringList{"新規追加(&A)", "修正(&C)", "削除(&D)", "すべて選択(&A)",
+                                       "選択を反転する(&R)", "選択の解除(&E)",
+                                       "チェックをクリアする(&0)", "チェックをオンにする(&1)"}));
     }
 
     void keysInTheListRunTheCommands() {

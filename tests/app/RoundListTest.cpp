@@ -237,9 +237,9 @@ class RoundListTest : public QObject {
         timer->start();
         emit f.View().customContextMenuRequested(QPoint(20, 20));
         delete timer;
-        QCOMPARE(entries,
-                 (QStringList{"削除(&D)", "すべて選択(&A)", "選択を反転する(&R)", "選択の解除(&E)",
-                              "チェックをクリアする(&0)", "チェックをオンにする(&1)"}));
+        QCOMPARE(entries, (QStringList{"新規追加(&A)", "修正(&C)", "削除(&D)", "すべて選択(&A)",
+                                       "選択を反転する(&R)", "選択の解除(&E)",
+                                       "チェックをクリアする(&0)", "チェックをオンにする(&1)"}));
     }
 };
 

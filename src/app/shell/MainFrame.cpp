@@ -7,6 +7,7 @@
 #include "app/dictionaries/MemberClubCommands.h"
 #include "app/selection/SelectionCommands.h"
 #include "app/handicap/HandicapCommands.h"
+#include "app/entry/EntryCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -167,6 +168,7 @@ void CMainFrame::InstallCommands() {
     InstallSelectionCommands(*this, app_);
     InstallAnalysisCommands(*this, app_);
     InstallHandicapCommands(*this, app_);
+    InstallEntryCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {
