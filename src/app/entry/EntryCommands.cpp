@@ -2,6 +2,7 @@
 
 #include "app/entry/ScoreColor.h"
 #include "app/entry/Sheet.h"
+#include "app/handicap/FGolfNotice.h"
 #include "app/shell/Commands.h"
 #include "app/shell/GolfView.h"
 #include "app/shell/LinksLedgerApp.h"
@@ -70,6 +71,8 @@ void AddRound(CMainFrame& frame, CLinksLedgerApp& app) {
     view.SortListByDate();
     ShowLine(view, app, app.List().PositionOfRound(index));
     frame.DocumentChanged();
+    // A new round may bring the revised FGOLF handicap a stroke or more below the declared one.
+    ShowFGolfNoticeAfterNewRound(&frame, app);
 }
 
 void CorrectRound(CMainFrame& frame, CLinksLedgerApp& app) {
