@@ -45,6 +45,7 @@ class CLinksLedgerApp {
     void ExitInstance();
 
     CGolfDoc& Doc() { return doc_; }
+    const CGolfDoc& Doc() const { return doc_; }
     CRoundList& List() { return list_; }
     CSettings& Settings() { return settings_; }
     const CAppEnvironment& Environment() const { return env_; }
