@@ -5,7 +5,7 @@ packages=(
     cmake ninja-build g++ clang libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    xvfb xauth fonts-noto-cjk
+    xvfb xauth fonts-noto-cjk fonts-liberation2 qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,10 +15,15 @@ CPrinterDialogs::Handler& CurrentHandler() {
 
 } // namespace
 
-bool CPrinterDialogs::Print(QWidget* parent, QPrinter& printer) {
+bool CPrinterDialogs::Print(QWidget* parent, QPrinter& printer, bool pictureOnly) {
     if (const auto& h = CurrentHandler()) return h(EKind::Print, printer);
     QPrintDialog dlg(&printer, parent);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (pictureOnly) {
+        dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    }
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -14,8 +14,9 @@ class CPrinterDialogs {
     enum class EKind { Print, PageSetup, Preview };
     using Handler = std::function<bool(EKind, QPrinter&)>;
 
-    // Shows the print dialog for the printer; true when the user confirmed.
-    static bool Print(QWidget* parent, QPrinter& printer);
+    // Shows the print dialog for the printer; true when the user confirmed. A one-page picture
+    // print (pictureOnly) hides printing to a file, page ranges and the selection.
+    static bool Print(QWidget* parent, QPrinter& printer, bool pictureOnly = false);
     // Shows the page-setup dialog (paper, orientation, margins); true on OK.
     static bool PageSetup(QWidget* parent, QPrinter& printer);
     // Shows the print preview; paint draws the pages into the printer it is given. A test
