@@ -72,6 +72,13 @@ class TextViewerTest : public QObject {
                  fm.horizontalAdvance(QStringLiteral("ABCDE:12345")));
         // The file is only read.
         QCOMPARE(CAppFixture::ReadBytes(path), kSjisFile);
+        // Written again and shown again: one window, with the new text.
+        CAppFixture::WriteBytes(path, "new\r\n");
+        ShowTextFile(&f.Frame(), *f.app, path);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f.Frame().findChildren<CTextViewer*>().size(), 1);
+        v = OpenViewer(f);
+        QCOMPARE(v->Text(), QStringLiteral("new\n"));
         v->close();
         QVERIFY(OpenViewer(f) == nullptr || !OpenViewer(f)->isVisible());
     }

@@ -2,6 +2,8 @@
 
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
+#include "app/headtohead/HeadToHeadCommands.h"
+#include "app/reports/ReportCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -156,6 +158,8 @@ void CMainFrame::InstallCommands() {
     if (!QStringLiteral(LL_SUPPORT_MAIL).isEmpty())
         SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
     SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
+    InstallHeadToHeadCommands(*this, app_);
+    InstallReportCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {

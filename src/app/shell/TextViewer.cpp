@@ -2,6 +2,7 @@
 
 #include "app/shell/DesktopShell.h"
 #include "app/shell/FileChooser.h"
+#include "app/shell/Fonts.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
@@ -43,9 +44,7 @@ QSize& SizeOfThisRun() {
 // Fixed pitch with Japanese glyphs whose full-width characters are exactly two columns wide,
 // so that the byte-counted layouts of the files line up.
 QFont ViewerFont() {
-    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setFamilies({QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Source Han Code JP"),
-                   QStringLiteral("VL Gothic"), QStringLiteral("IPAGothic"), f.family()});
+    QFont f = FixedFont(0);
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     // An even pixel size keeps a half-width advance exactly half a full-width one once the
@@ -113,6 +112,11 @@ void ShowTextFile(QWidget* parent, CLinksLedgerApp& app, const QString& path) {
     // The main window owns the viewer, so it outlives the dialog that wrote the file. Over an
     // open modal dialog it is modal itself, or the dialog would keep it from input.
     QWidget* owner = app.MainFrame() ? static_cast<QWidget*>(app.MainFrame()) : parent;
+    // A file written again replaces its window rather than opening a second one.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (owner != nullptr)
+        for (CTextViewer* old : owner->findChildren<CTextViewer*>(Qt::FindDirectChildrenOnly))
+            if (old->Path() == absolute) old->close();
     auto* viewer = new CTextViewer(app, path, text, owner);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     if (QApplication::activeModalWidget() != nullptr)

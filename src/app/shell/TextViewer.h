@@ -21,7 +21,8 @@ class CLinksLedgerApp;
 
 // Opens a viewer window on the file. The window is not modal (the user may keep it open beside
 // the main window) unless another modal dialog is open at the time, and it deletes itself when
-// closed. A file that cannot be read gives an error message instead.
+// closed; a viewer already open on the same file is replaced. A file that cannot be read gives an
+// error message instead.
 void ShowTextFile(QWidget* parent, CLinksLedgerApp& app, const QString& path);
 
 // An output file name as the user typed it, made absolute: a relative name lies in the folder
