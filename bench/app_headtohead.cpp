@@ -4,6 +4,7 @@
 
 #include "app/headtohead/Match.h"
 #include "app/headtohead/MatchMemberPage.h"
+#include "app/headtohead/MatchTable.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "core/text/Cp932.h"
 
