@@ -54,7 +54,9 @@ class MainFrameTest : public QObject {
         for (QAction* a : f.Frame().menuBar()->actions())
             if (a->isVisible()) tops << a->text();
         QCOMPARE(tops, (QStringList{"ファイル(&F)", "表示(&V)", "データ(&D)", "選択(&S)",
-                                    "オプション(&O)", "ヘルプ(&H)"}));
+                                    "分析(&A)", "オプション(&O)", "ヘルプ(&H)"}));
+        QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "分析(&A)")),
+                 (QStringList{"対戦成績(&M)...", "ラウンドシート(&R)", "成績シート(&E)"}));
         const QStringList file = VisibleEntries(TopMenu(f.Frame(), "ファイル(&F)"));
         for (const char* e :
              {"新規作成(&N)", "開く(&O)...", "追加する(&T)", "上書き保存(&S)",
@@ -118,7 +120,8 @@ class MainFrameTest : public QObject {
         QStringList bar;
         for (QAction* a : f.Frame().findChild<QToolBar*>("toolBar")->actions())
             if (a->isVisible()) bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
-        QCOMPARE(bar, (QStringList{"command32783", "|", "command32792", "command32791"}));
+        QCOMPARE(bar, (QStringList{"command32783", "|", "command32792", "command32791", "|",
+                                   "command32794", "|", "command32795", "command32796"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())
