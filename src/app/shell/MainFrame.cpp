@@ -2,6 +2,7 @@
 
 #include "app/datafile/FilePath.h"
 #include "app/datafile/FileSearchDlg.h"
+#include "app/dictionaries/CourseCommands.h"
 #include "app/headtohead/HeadToHeadCommands.h"
 #include "app/reports/ReportCommands.h"
 #include "app/shell/AboutDlg.h"
@@ -158,6 +159,7 @@ void CMainFrame::InstallCommands() {
     if (!QStringLiteral(LL_SUPPORT_MAIL).isEmpty())
         SetCommandHandler(cmd::kSupportMail, [this] { OnSupportMail(); });
     SetCommandHandler(cmd::kAppAbout, [this] { OnAbout(); });
+    InstallCourseDictionaryCommands(*this, app_);
     InstallHeadToHeadCommands(*this, app_);
     InstallReportCommands(*this, app_);
 }

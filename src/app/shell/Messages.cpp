@@ -33,6 +33,9 @@ EMsgAnswer CMessages::Show(QWidget* parent, EMsgIcon icon, const QString& text,
     case EMsgIcon::Question:
         box.setIcon(QMessageBox::Question);
         break;
+    case EMsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     switch (buttons) {
     case EMsgButtons::Ok:

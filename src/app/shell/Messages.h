@@ -11,7 +11,7 @@ class QWidget;
 
 namespace ll::app {
 
-enum class EMsgIcon { Information, Warning, Error, Question };
+enum class EMsgIcon { Information, Warning, Error, Question, None };
 enum class EMsgButtons { Ok, YesNo, YesNoCancel };
 enum class EMsgAnswer { Ok, Yes, No, Cancel };
 

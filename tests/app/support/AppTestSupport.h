@@ -6,9 +6,12 @@
 #include "app/shell/FileChooser.h"
 #include "app/shell/Messages.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 
 #include <deque>
@@ -99,5 +102,23 @@ class CShellRecorder {
   private:
     CDesktopShell::Handler old_;
 };
+
+// Types text into a widget as a user would: Latin-1 characters as key clicks, every other
+// character (kana, kanji, full-width forms) as the committed text of the input method, the way
+// Japanese text reaches a field. QTest::keyClicks alone takes only Latin-1.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch.unicode() < 0x80 && ch.unicode() >= 0x20) {
+            QTest::keyClick(widget, ch.toLatin1());
+            continue;
+        }
+        const qsizetype len = (ch.isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        QInputMethodEvent commit;
+        commit.setCommitString(text.mid(i, len));
+        QApplication::sendEvent(widget, &commit);
+        i += len - 1;
+    }
+}
 
 } // namespace ll::app::test
