@@ -30,14 +30,6 @@ void Shot(QWidget* w, const QString& name) {
     if (!dir.isEmpty()) w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// Types text key by key (QTest::keyClicks takes Latin-1 only).
-void TypeText(QWidget* w, const QString& text) {
-    for (const QChar ch : text) {
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 // The report fixture's rounds with their companions in the dictionary, and one handicap game
 // that is a gross loss but a net win.
 CGolfDoc Document() {

@@ -15,14 +15,6 @@ using namespace ll::app::test;
 
 namespace {
 
-// Types text key by key (QTest::keyClicks takes Latin-1 only).
-void TypeText(QWidget* w, const QString& text) {
-    for (const QChar ch : text) {
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 // "成績ｼｰﾄ" / "ABC  12" / "ﾎﾟｲﾝﾄ：１２" in CP932 with CR LF, as the reports write them.
 const QByteArray kSjisFile = QByteArray::fromHex("90ac90d1bcb0c40d0a") + "ABC  12\r\n" +
                              QByteArray::fromHex("cedfb2ddc48146825082510d0a");
