@@ -83,7 +83,8 @@ void RegisterReportCommands(CLI::App& app, CRunState& state) {
     auto* cRound = app.add_subcommand("round-sheet", "Write the round sheet (CP932 text)");
     cRound->add_option("FILE", so->file, "data file")->required();
     cRound->add_option("-o,--output", so->out, "text file to write")->required();
-    cRound->add_option("--course", so->course, "course name (empty: none)")->required();
+    cRound->add_option("--course", so->course,
+                       "course name (empty or left out: none; then a companion is needed)");
     cRound->add_option("--green", so->green, "green (default: every green)");
     cRound->add_option("--tee", so->tee, "tee (default: every tee)");
     cRound->add_option("--halves", so->halves,
@@ -134,6 +135,11 @@ void RegisterReportCommands(CLI::App& app, CRunState& state) {
         choice.groups = groups;
         choice.names = names;
         choice.otherGroups = !so->noOtherGroups;
+        if (choice.NothingChosen()) { // nothing to write: no file is made
+            PrintError(NothingChosenMessage());
+            state.exitCode = kExitFailure;
+            return;
+        }
         CRoundSheet sheet = CRoundSheet::Compute(doc, BuildList(doc, *sc), choice);
         state.exitCode = WriteOrReport(so->out, sheet.Text());
     });

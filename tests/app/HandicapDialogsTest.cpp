@@ -4,6 +4,7 @@
 #include "app/handicap/OpenWritten.h"
 #include "app/shell/Commands.h"
 #include "app/shell/QtText.h"
+#include "app/shell/TextViewer.h"
 #include "core/handicap/FGolfDeclaration.h"
 #include "core/roundlist/RoundList.h"
 #include "support/AppFixture.h"
@@ -142,11 +143,11 @@ class HandicapDialogsTest : public QObject {
     void outputNamesResolveAgainstTheDocumentsFolder() {
         CAppFixture f;
         QVERIFY(f.Start()); // a new document: its folder is Documents
-        QCOMPARE(HandicapOutputPath(*f.app, QStringLiteral("Jga.txt")),
+        QCOMPARE(ResolveOutputPath(*f.app, QStringLiteral("Jga.txt")),
                  f.env.documents + QStringLiteral("/Jga.txt"));
-        QCOMPARE(HandicapOutputPath(*f.app, QStringLiteral("sub/../FGolf.txt")),
+        QCOMPARE(ResolveOutputPath(*f.app, QStringLiteral("sub/../FGolf.txt")),
                  f.env.documents + QStringLiteral("/FGolf.txt"));
-        QCOMPARE(HandicapOutputPath(*f.app, f.Path(QStringLiteral("x/Jga.txt"))),
+        QCOMPARE(ResolveOutputPath(*f.app, f.Path(QStringLiteral("x/Jga.txt"))),
                  f.Path(QStringLiteral("x/Jga.txt")));
     }
 

@@ -57,6 +57,9 @@ class MainFrameTest : public QObject {
             if (a->isVisible()) tops << a->text();
         QCOMPARE(tops, (QStringList{"ファイル(&F)", "表示(&V)", "データ(&D)", "選択(&S)",
                                     "分析(&A)", "オプション(&O)", "ヘルプ(&H)"}));
+        QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "分析(&A)")),
+                 (QStringList{"データ分析(&S)...", "対戦成績(&M)...", "ラウンドシート(&R)",
+                              "成績シート(&E)"}));
         const QStringList file = VisibleEntries(TopMenu(f.Frame(), "ファイル(&F)"));
         for (const char* e :
              {"新規作成(&N)", "開く(&O)...", "追加する(&T)", "上書き保存(&S)",
@@ -133,7 +136,8 @@ class MainFrameTest : public QObject {
             if (a->isVisible()) bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
         QCOMPARE(bar, (QStringList{"command32781", "command32782", "command32783", "|",
                                    "command32792", "command32791", "|", "command32787",
-                                   "command32793", "|", "command32799", "command32801"}));
+                                   "command32793", "command32794", "|", "command32795",
+                                   "command32796", "command32799", "command32801"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())

@@ -100,9 +100,17 @@ TEST_F(CliReports, RoundSheetOtherGroupsAndPrompts) {
     EXPECT_NE(text().find("佐藤 (0勝 0敗 0分)"), std::string::npos);
     EXPECT_EQ(text().find("Ｘ"), std::string::npos);
 
-    r = RunCli({"round-sheet", file, "-o", out, "--course", ""});
-    ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(text().find("\r\nコース、または、同伴者を選択して下さい。\r\n"), std::string::npos);
+    // Neither a course nor a companion: the message, exit 1, and no file.
+    for (auto args : std::vector<std::vector<std::string>>{
+             {"round-sheet", file, "-o", out, "--course", ""},
+             {"round-sheet", file, "-o", out},
+         }) {
+        std::filesystem::remove(out);
+        r = RunArgs(args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("コース、または、同伴者を選択して下さい。"), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(out));
+    }
 
     r = RunCli({"round-sheet", file, "-o", out, "--course", "Ｒヒルズ", "--halves", ""});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -116,7 +124,6 @@ TEST_F(CliReports, UsageErrorsAndFailures) {
              {"result-sheet", file},
              {"result-sheet", file, "-o", out, "--columns", "this,next"},
              {"result-sheet", file, "-o", out, "--this-year", "soon"},
-             {"round-sheet", file, "-o", out},
              {"round-sheet", file, "-o", out, "--course", "A", "--companion", "nameonly"},
              {"round-sheet", file, "-o", out, "--course", "A", "--halves", "a,b,c,d"},
              {"round-sheet", file, "-o", out, "--course", "A", "--companion", "g/a", "--companion",

@@ -183,6 +183,59 @@ TEST(RoundSheet, PromptsWhenNothingIsChosen) {
     EXPECT_TRUE(Has(text, "\r\nFront9, Back9の、コースを選択して下さい。\r\n"));
 }
 
+TEST(RoundSheet, NothingChosenNeedsNeitherCourseNorWholeCompanion) {
+    struct Case {
+        const char* course;
+        const char* group;
+        const char* name;
+        int slot;
+        bool nothing;
+    } cases[] = {
+        {"", "", "", 0, true},     {"", "会社", "", 1, true}, // a group alone is no companion
+        {"", "", "佐藤", 2, true}, {"", "会社", "佐藤", 2, false}, {"Ｒ", "", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        CRoundSheetChoice choice;
+        choice.course = S(c.course);
+        choice.groups[c.slot] = S(c.group);
+        choice.names[c.slot] = S(c.name);
+        EXPECT_EQ(choice.NothingChosen(), c.nothing) << c.course << c.group << c.name;
+    }
+    EXPECT_STREQ(NothingChosenMessage(), "コース、または、同伴者を選択して下さい。");
+}
+
+TEST(RoundSheet, DialogListsFollowTheCourseText) {
+    CGolfDoc doc = RoundSheetDocument();
+    auto names = [](std::initializer_list<const char*> utf8) {
+        std::vector<std::string> v;
+        for (const char* u : utf8)
+            v.push_back(S(u));
+        return v;
+    };
+    // A prefix leads to the dictionary course; no text or no match gives the defaults.
+    CRoundSheetLists r = CRoundSheetLists::For(doc.courses, S("Ｒ"));
+    EXPECT_EQ(r.greens, names({"(すべてのグリーン)", "ベント", "コーライ"}));
+    EXPECT_EQ(r.tees, names({"(すべてのティー)", "レギュラー", "バック"}));
+    EXPECT_EQ(r.halves, names({"ＥＡＳＴ", "ＷＥＳＴ", "ＳＯＵＴＨ"}));
+    for (const char* text : {"", "Ｚ"}) {
+        CRoundSheetLists d = CRoundSheetLists::For(doc.courses, S(text));
+        EXPECT_EQ(d.greens, names({"(すべてのグリーン)", "ベント", "コーライ"})) << text;
+        EXPECT_EQ(d.tees,
+                  names({"(すべてのティー)", "バック", "レギュラー", "フロント", "レディース"}))
+            << text;
+        EXPECT_EQ(d.halves, names({"ＯＵＴコース", "ＩＮコース"})) << text;
+    }
+    // A kept text is selected where listed; otherwise the first green or tee, and the slot's
+    // half (Front 9 the first, Back 9 the second, Extra 9 none).
+    EXPECT_EQ(CRoundSheetLists::GreenTeeIndex(r.tees, S("バック")), 2);
+    EXPECT_EQ(CRoundSheetLists::GreenTeeIndex(r.tees, S("フロント")), 0);
+    EXPECT_EQ(CRoundSheetLists::HalfIndex(r.halves, S("ＳＯＵＴＨ"), 2), 2);
+    EXPECT_EQ(CRoundSheetLists::HalfIndex(r.halves, S("北"), 0), 0);
+    EXPECT_EQ(CRoundSheetLists::HalfIndex(r.halves, S("北"), 1), 1);
+    EXPECT_EQ(CRoundSheetLists::HalfIndex(r.halves, S("北"), 2), -1);
+    EXPECT_EQ(CRoundSheetLists::HalfIndex(names({"ＯＮＥ"}), "", 1), -1);
+}
+
 TEST(ReportFile, WritesBytesOrReportsFailure) {
     auto dir = std::filesystem::temp_directory_path() / "ll_report_file_test";
     std::filesystem::create_directories(dir);

@@ -4,6 +4,7 @@
 #include "app/handicap/OpenWritten.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/QtText.h"
+#include "app/shell/TextViewer.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -99,7 +100,7 @@ std::vector<CDeclarationRow> CFGolfDeclare::EditedRows() const {
 void CFGolfDeclare::accept() {
     const QString fileName = file_->FileName();
     app_.Settings().fgolfFile = NativePath(fileName);
-    const QString path = HandicapOutputPath(app_, fileName);
+    const QString path = ResolveOutputPath(app_, fileName);
     CGolfDoc& doc = app_.Doc();
     std::string bytes;
     if (first_) {

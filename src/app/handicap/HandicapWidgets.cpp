@@ -8,6 +8,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/SjisGuard.h"
+#include "app/shell/TextViewer.h"
 #include "core/handicap/HandicapMessages.h"
 #include "core/handicap/HandicapText.h"
 #include "core/roundlist/RoundList.h"
@@ -112,7 +113,7 @@ void CHandicapFileRow::OnBrowse() {
     CFileRequest req;
     req.kind = CFileRequest::EKind::Save;
     req.caption = WithoutMnemonic(browse_->text());
-    req.initialPath = HandicapOutputPath(app_, FileName());
+    req.initialPath = ResolveOutputPath(app_, FileName());
     req.filter = QStringLiteral("HDCPﾌｧｲﾙ(*.txt)|*.txt|すべてのﾌｧｲﾙ(*.*)|*.*||");
     req.defaultSuffix = QStringLiteral("txt");
     req.confirmOverwrite = true;

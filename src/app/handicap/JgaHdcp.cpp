@@ -5,6 +5,7 @@
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
+#include "app/shell/TextViewer.h"
 #include "core/handicap/HandicapMessages.h"
 #include "core/handicap/JgaHandicap.h"
 
@@ -84,7 +85,7 @@ void CJgaHdcp::accept() {
                            QString::fromUtf8(HandicapMessage(EHandicapMessage::JgaTooFewRounds)));
         return;
     }
-    const QString path = HandicapOutputPath(app_, file_->FileName());
+    const QString path = ResolveOutputPath(app_, file_->FileName());
     const EJgaFormat format = s.mode == 1 ? EJgaFormat::Simple : EJgaFormat::Detailed;
     if (!WriteHandicapFile(this, path, WriteJgaFile(format, app_.Doc().jga, result))) {
         file_->Edit()->setFocus();

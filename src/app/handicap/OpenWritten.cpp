@@ -1,10 +1,6 @@
 #include "app/handicap/OpenWritten.h"
 
-#include "app/shell/LinksLedgerApp.h"
-#include "app/shell/QtText.h"
-
-#include <QDir>
-#include <QFileInfo>
+#include "app/shell/TextViewer.h"
 
 namespace ll::app {
 
@@ -15,16 +11,11 @@ COpenWrittenHandler& Handler() {
 }
 } // namespace
 
-QString HandicapOutputPath(const CLinksLedgerApp& app, const QString& fileName) {
-    if (QDir::isAbsolutePath(fileName)) return QDir::cleanPath(fileName);
-    const QString dataFile = FromNativePath(app.Doc().PathName());
-    const QString folder =
-        dataFile.isEmpty() ? app.Environment().documents : QFileInfo(dataFile).absolutePath();
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(fileName));
-}
-
 void OpenWrittenFile(QWidget* parent, CLinksLedgerApp& app, const QString& path) {
-    if (Handler()) Handler()(parent, app, path);
+    if (Handler())
+        Handler()(parent, app, path);
+    else
+        ShowTextFile(parent, app, path);
 }
 
 COpenWrittenHandler SetOpenWrittenHandler(COpenWrittenHandler handler) {

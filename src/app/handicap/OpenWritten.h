@@ -1,4 +1,5 @@
-// Where the handicap dialogs put the text files they write, and how a written file is shown.
+// How the handicap dialogs show a text file they have written (output names resolve with
+// ResolveOutputPath of app/shell/TextViewer.h).
 #pragma once
 
 #include <QString>
@@ -11,12 +12,8 @@ namespace ll::app {
 
 class CLinksLedgerApp;
 
-// A relative file name is taken against the folder of the open data file (the Documents
-// folder while the document is new); an absolute path stays as it is.
-QString HandicapOutputPath(const CLinksLedgerApp& app, const QString& fileName);
-
-// Shows a text file that a handicap dialog has just written. Shows nothing until a handler is
-// set; the program sets the one that opens its text viewer.
+// Shows a text file that a handicap dialog has just written in the program's text viewer, or
+// hands it to the handler a test has set.
 void OpenWrittenFile(QWidget* parent, CLinksLedgerApp& app, const QString& path);
 
 using COpenWrittenHandler = std::function<void(QWidget*, CLinksLedgerApp&, const QString& path)>;

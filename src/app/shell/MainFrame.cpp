@@ -8,6 +8,8 @@
 #include "app/selection/SelectionCommands.h"
 #include "app/handicap/HandicapCommands.h"
 #include "app/entry/EntryCommands.h"
+#include "app/headtohead/HeadToHeadCommands.h"
+#include "app/reports/ReportCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -169,6 +171,8 @@ void CMainFrame::InstallCommands() {
     InstallAnalysisCommands(*this, app_);
     InstallHandicapCommands(*this, app_);
     InstallEntryCommands(*this, app_);
+    InstallHeadToHeadCommands(*this, app_);
+    InstallReportCommands(*this, app_);
 }
 
 void CMainFrame::CreateMenus() {

@@ -59,6 +59,45 @@ const CCourse* ListCourse(const CourseList& courses, std::string_view text) {
     return nullptr;
 }
 
+bool CRoundSheetChoice::NothingChosen() const {
+    if (!course.empty()) return false;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (!groups[i].empty() && !names[i].empty()) return false;
+    return true;
+}
+
+const char* NothingChosenMessage() {
+    return "コース、または、同伴者を選択して下さい。";
+}
+
+CRoundSheetLists CRoundSheetLists::For(const CourseList& courses, std::string_view courseText) {
+    const CCourse* dict = courseText.empty() ? nullptr : ListCourse(courses, courseText);
+    const CCourse course = dict ? *dict : DefaultCourse({});
+    CRoundSheetLists l;
+    l.greens.push_back(AllGreensText());
+    for (const auto& g : course.greens)
+        l.greens.push_back(g.name);
+    l.tees.push_back(AllTeesText());
+    for (const auto& t : course.tees)
+        l.tees.push_back(t.name);
+    for (const auto& h : course.halves)
+        l.halves.push_back(h.name);
+    return l;
+}
+
+int CRoundSheetLists::GreenTeeIndex(const std::vector<std::string>& list, std::string_view kept) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == kept) return static_cast<int>(i);
+    return list.empty() ? -1 : 0;
+}
+
+int CRoundSheetLists::HalfIndex(const std::vector<std::string>& halves, std::string_view kept,
+                                int slot) {
+    for (std::size_t i = 0; i < halves.size(); ++i)
+        if (halves[i] == kept) return static_cast<int>(i);
+    return slot < 2 && slot < static_cast<int>(halves.size()) ? slot : -1;
+}
+
 CRoundSheetChoice CRoundSheetChoice::ForCourse(const CourseList& courses, std::string course) {
     CRoundSheetChoice c;
     const CCourse* dict = course.empty() ? nullptr : ListCourse(courses, course);
@@ -242,7 +281,7 @@ std::string CRoundSheet::Text() const {
     }
 
     if (!written)
-        out += Sjis(choice.course.empty() ? "コース、または、同伴者を選択して下さい。"
+        out += Sjis(choice.course.empty() ? NothingChosenMessage()
                                           : "Front9, Back9の、コースを選択して下さい。") +
                std::string(kCrLf);
     out += text::FooterRule(equals);

@@ -26,7 +26,14 @@ struct CRoundSheetChoice {
     // The choice as the dialog fills it for a course text: any green, any tee, and the first two
     // halves of the dictionary course the text leads to (or "ＯＵＴコース" and "ＩＮコース").
     static CRoundSheetChoice ForCourse(const CourseList& courses, std::string course);
+
+    // Neither a course nor a companion (a slot with both group and name) is chosen: there is
+    // nothing to write, and the sheet is refused with NothingChosenMessage().
+    bool NothingChosen() const;
 };
+
+// "コース、または、同伴者を選択して下さい。" (UTF-8).
+const char* NothingChosenMessage();
 
 // "(すべてのグリーン)" and "(すべてのティー)" in CP932: the entries meaning any green or tee.
 const std::string& AllGreensText();
@@ -35,6 +42,23 @@ const std::string& AllTeesText();
 // The dictionary course the dialog's lists are filled from: the first whose name begins with
 // text, or nullptr.
 const CCourse* ListCourse(const CourseList& courses, std::string_view text);
+
+// The lists of the round sheet dialog for a course text: the greens and tees of the course a
+// non-empty text leads to (ListCourse), or the defaults without one, each after the entry meaning
+// any; and its halves, or "ＯＵＴコース" and "ＩＮコース".
+struct CRoundSheetLists {
+    std::vector<std::string> greens; // AllGreensText() first
+    std::vector<std::string> tees;   // AllTeesText() first
+    std::vector<std::string> halves;
+
+    static CRoundSheetLists For(const CourseList& courses, std::string_view courseText);
+
+    // The entry to select for a kept green or tee: its own when listed, else the first.
+    static int GreenTeeIndex(const std::vector<std::string>& list, std::string_view kept);
+    // The entry to select for a kept half name in slot 0 to 2: its own when listed, else the
+    // slot's default (Front 9 the first entry, Back 9 the second, Extra 9 none); -1 for none.
+    static int HalfIndex(const std::vector<std::string>& halves, std::string_view kept, int slot);
+};
 
 class CRoundSheet {
   public:
