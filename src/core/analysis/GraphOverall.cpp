@@ -17,10 +17,10 @@ CGraphOverall::CGraphOverall(const CAnalysisInput& in, int width, int height)
     const COverallPeriods& p = table.Periods();
     n_ = p.count;
     if (p.yearMode)
-        SetTimeAxis(MakeDateKey(p.firstYear, 1, 1), MakeDateKey(p.firstYear + p.count - 1, 12, 31));
+        SetTimeAxis(MakeDateKey(p.Value(0), 1, 1), MakeDateKey(p.Value(p.count - 1), 12, 31));
     else
-        SetTimeAxis(MakeDateKey(p.firstYear, p.firstMonth, 1),
-                    MakeDateKey(p.firstYear, p.firstMonth + p.count - 1, 31));
+        SetTimeAxis(MakeDateKey(p.firstYear, p.Value(0), 1),
+                    MakeDateKey(p.firstYear, p.Value(p.count - 1), 31));
     Slots slots(static_cast<std::size_t>(n_));
     for (int k = 0; k < n_; ++k) {
         const auto& r = table.Records()[static_cast<std::size_t>(k)];
