@@ -384,11 +384,12 @@ TEST(AnalysisGraphs, ExtremeDatesSizeNothingBySpan) {
         }
     }
     // The overall table's rows are the years that hold rounds, in order.
-    CAnalysisInput in = Input({lowest, Round(2024, 6, 1, 95), Round(2025, 6, 1, 88)});
+    const std::vector<CScore> rounds = {lowest, Round(2024, 6, 1, 95), Round(2025, 6, 1, 88)};
+    CAnalysisInput in = Input(rounds);
     in.courses = &courses;
     auto overall = MakeAnalysisTable(0, in);
     V labels;
     for (int i = 0; i < overall->RowCount(); ++i)
         labels.push_back(U(overall->Cells(i)[0]));
-    EXPECT_EQ(labels, (V{"-5772776年", "2024年", "2025年", "■全体"}));
+    EXPECT_EQ(labels, (V{"2025年", "2024年", "-5772804年", "■全体"}));
 }

@@ -4,10 +4,21 @@
 #include "core/text/ReportText.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace ll {
 
 using namespace analysis;
+
+namespace {
+
+// MakeDateKey for a year at either end of the date-key range: the key is held to that range.
+int ClampedDateKey(long long year, int month, int day) {
+    const long long key = year * 372 + month * 31 + day - 32;
+    return static_cast<int>(std::clamp<long long>(key, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 COverallPeriods COverallPeriods::Of(const RoundSet& rounds, int scope) {
     COverallPeriods p;
@@ -16,8 +27,8 @@ COverallPeriods COverallPeriods::Of(const RoundSet& rounds, int scope) {
     p.first = rounds.front()->date;
     p.last = rounds.back()->date;
     if (scope == 1 || scope == 2) {
-        p.first = MakeDateKey(DateKeyYear(p.first), 1, 1);
-        p.last = MakeDateKey(DateKeyYear(p.last), 12, 31);
+        p.first = ClampedDateKey(DateKeyYear(p.first), 1, 1);
+        p.last = ClampedDateKey(DateKeyYear(p.last), 12, 31);
     }
     p.firstYear = DateKeyYear(p.first);
     p.firstMonth = DateKeyMonth(p.first);

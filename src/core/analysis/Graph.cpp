@@ -11,6 +11,16 @@ namespace ll {
 
 using namespace analysis;
 
+namespace {
+
+// MakeDateKey for a year at either end of the date-key range: the key is held to that range.
+int ClampedDateKey(long long year, int month, int day) {
+    const long long key = year * 372 + month * 31 + day - 32;
+    return static_cast<int>(std::clamp<long long>(key, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
 int FloorTo(int v, int step) {
     int q = v / step;
     if (v % step != 0 && v < 0) --q;
@@ -49,8 +59,8 @@ void CGraph::SetTimeAxis(const RoundSet& rounds, int scope) {
     if (rounds.empty()) return;
     int first = rounds.front()->date, last = rounds.back()->date;
     if (scope == 1 || scope == 2) {
-        first = MakeDateKey(DateKeyYear(first), 1, 1);
-        last = MakeDateKey(DateKeyYear(last), 12, 31);
+        first = ClampedDateKey(DateKeyYear(first), 1, 1);
+        last = ClampedDateKey(DateKeyYear(last), 12, 31);
     }
     SetTimeAxis(first, last);
 }
