@@ -383,7 +383,7 @@ TEST(AnalysisGraphs, ExtremeDatesSizeNothingBySpan) {
             }
         }
     }
-    // The overall table's rows are the years that hold rounds, in order.
+    // The overall table: the total, then the years that hold rounds, newest first.
     const std::vector<CScore> rounds = {lowest, Round(2024, 6, 1, 95), Round(2025, 6, 1, 88)};
     CAnalysisInput in = Input(rounds);
     in.courses = &courses;
@@ -391,5 +391,5 @@ TEST(AnalysisGraphs, ExtremeDatesSizeNothingBySpan) {
     V labels;
     for (int i = 0; i < overall->RowCount(); ++i)
         labels.push_back(U(overall->Cells(i)[0]));
-    EXPECT_EQ(labels, (V{"2025年", "2024年", "-5772804年", "■全体"}));
+    EXPECT_EQ(labels, (V{"■全体", "2025年", "2024年", "-5772805年"}));
 }
