@@ -57,9 +57,13 @@ int CCheckedOptions::CurrentYear() const {
 CSettings CCheckedOptions::Settings() const {
     CSettings s;
     if (!settingsFile.empty()) {
-        auto ini = CIniFile::Load(settingsFile);
-        if (!ini) throw CLI::ValidationError("--settings", "cannot read " + settingsFile);
-        s.Load(*ini);
+        // The file is read once per command, however often the settings are asked for.
+        if (!settingsIni) {
+            auto ini = CIniFile::Load(settingsFile);
+            if (!ini) throw CLI::ValidationError("--settings", "cannot read " + settingsFile);
+            settingsIni = std::make_shared<const CIniFile>(std::move(*ini));
+        }
+        s.Load(*settingsIni);
     }
     if (savedChecks) s.setting.saveCheck = 1;
     if (command && command->count("--year-change") > 0) s.setting.yearChange = yearChange;
@@ -210,7 +214,8 @@ void AddCheckedOptions(CLI::App* cmd, const std::shared_ptr<CCheckedOptions>& op
     cmd->add_flag("--saved-checks", opt->savedChecks, "use the check states stored in the file");
     cmd->add_option("--today", opt->today, "today's date (YYYY-MM-DD)")
         ->check([](const std::string& s) {
-            return CheckRegex(s, R"(\d{4}-\d{2}-\d{2})", "YYYY-MM-DD");
+            return CheckRegex(s, R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01]))",
+                              "YYYY-MM-DD (month 01 to 12, day 01 to 31)");
         });
     cmd->add_option("--year-change", opt->yearChange, "the YearChange setting (0 or 1)")
         ->check(CLI::IsMember({0, 1}));

@@ -36,6 +36,7 @@ struct CCheckedOptions {
     int andFlags = 0, orFlags = 0, notFlags = 0;
     CLI::App* command = nullptr; // the command these options belong to
     std::map<const CLI::Option*, std::string> selectionOptions; // option -> name ("course")
+    mutable std::shared_ptr<const CIniFile> settingsIni;        // --settings, once read
 
     CDate Today() const;
     // "This year" from Today() and the "YearChange" in force.

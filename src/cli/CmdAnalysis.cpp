@@ -202,7 +202,8 @@ Json GraphTab(int item, const CAnalysisInput& in, int w, int h) {
 }
 
 void ParseSort(const std::string& s, int& column, bool& reverse) {
-    static const std::regex re(R"((\d+)(:reverse)?)");
+    // More digits than any column number can have is out of range, not a conversion error.
+    static const std::regex re(R"((\d{1,4})(:reverse)?)");
     std::smatch m;
     if (!std::regex_match(s, m, re)) throw CUsage{"--sort: expected COL or COL:reverse"};
     column = std::stoi(m[1].str());

@@ -28,17 +28,20 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
     auto* cInfo = app.add_subcommand("info", "Version tag and counts of a data file");
     cInfo->add_option("FILE", opt->in, "data file")->required();
     cInfo->callback([opt, &state] {
+        // Counts only: the rounds are read and checked one at a time, not kept.
         CGolfDoc doc;
-        std::string tag;
-        if (!LoadOrReport(doc, opt->in, &tag)) {
+        std::size_t rounds = 0;
+        CLoadResult r = LoadDocumentFileCountingRounds(doc, opt->in, rounds);
+        if (!r.ok()) {
+            PrintError(std::string(FileStatusMessage(r.status)) + " (" + opt->in + ")");
             state.exitCode = kExitFailure;
             return;
         }
         std::size_t clubs = 0;
         for (auto& l : doc.clubs.lists)
             clubs += l.size();
-        std::cout << "version: " << tag << "\n"
-                  << "rounds: " << doc.rounds.size() << "\n"
+        std::cout << "version: " << r.versionTag << "\n"
+                  << "rounds: " << rounds << "\n"
                   << "courses: " << doc.courses.size() << "\n"
                   << "groups: " << doc.members.size() << "\n"
                   << "clubs: " << clubs << "\n";

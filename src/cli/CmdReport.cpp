@@ -52,9 +52,12 @@ void RegisterReportCommands(CLI::App& app, CRunState& state) {
     auto* cResult = app.add_subcommand("result-sheet", "Write the result sheet (CP932 text)");
     cResult->add_option("FILE", ro->file, "data file")->required();
     cResult->add_option("-o,--output", ro->out, "text file to write")->required();
-    cResult->add_option("--this-year", ro->thisYear, "year of this year's column");
-    cResult->add_option("--last-year", ro->lastYear,
-                        "year of last year's column (default: this year - 1)");
+    cResult->add_option("--this-year", ro->thisYear, "year of this year's column")
+        ->check(CLI::Range(1, 9999));
+    cResult
+        ->add_option("--last-year", ro->lastYear,
+                     "year of last year's column (default: this year - 1)")
+        ->check(CLI::Range(1, 9999));
     cResult->add_option("--columns", ro->columns, "columns to write: this,last,all")
         ->delimiter(',')
         ->allow_extra_args(false)

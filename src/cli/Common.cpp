@@ -35,9 +35,12 @@ bool LoadOrReport(CGolfDoc& doc, const std::string& path, std::string* versionTa
 }
 
 bool SaveOrReport(const CGolfDoc& doc, const std::string& path) {
-    EFileStatus s = SaveDocumentFile(doc, path);
+    int error = 0;
+    EFileStatus s = SaveDocumentFile(doc, path, &error);
     if (s != EFileStatus::Ok) {
-        PrintError(std::string(FileStatusMessage(s)) + " (" + path + ")");
+        std::string reason = SaveFailureReason(error);
+        PrintError(std::string(FileStatusMessage(s)) + " (" + path + ")" +
+                   (reason.empty() ? "" : " " + reason));
         return false;
     }
     return true;

@@ -19,6 +19,9 @@ struct CRunState {
     int exitCode = kExitOk;
 };
 
+// The message for a command stopped because memory ran out.
+inline constexpr std::string_view kOutOfMemoryMessage = "メモリが足りないため処理を中止しました。";
+
 // Prints a UTF-8 message line to stderr.
 void PrintError(std::string_view utf8);
 // CP932 data text -> UTF-8 for output.

@@ -1,7 +1,10 @@
 // linksledger-cli: the data file and every computation of the logbook from the command line.
 #include "cli/Common.h"
 
+#include <exception>
 #include <iostream>
+#include <new>
+#include <string>
 
 int main(int argc, char** argv) {
     CLI::App app{"LinksLedger command-line tool", "linksledger-cli"};
@@ -23,6 +26,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return ll::cli::kExitUsage;
+    } catch (const std::bad_alloc&) {
+        // Input that needs more memory than there is: refused, never an abort.
+        ll::cli::PrintError(ll::cli::kOutOfMemoryMessage);
+        return ll::cli::kExitFailure;
+    } catch (const std::exception& e) {
+        ll::cli::PrintError(std::string("処理を中止しました: ") + e.what());
+        return ll::cli::kExitFailure;
     }
     return state.exitCode;
 }

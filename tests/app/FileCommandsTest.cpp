@@ -232,6 +232,9 @@ class FileCommandsTest : public QObject {
         f.Frame().RunCommand(cmd::kFileSaveAs);
         QCOMPARE(f.messages.shown.size(), 2);
         QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Error);
+        // The cause follows the path.
+        QVERIFY2(f.messages.shown[0].text.endsWith(path + "\n保存先のフォルダがありません。"),
+                 qPrintable(f.messages.shown[0].text));
         QCOMPARE(f.messages.shown[1].text, advice);
         QCOMPARE(f.messages.shown[1].buttons, EMsgButtons::Ok);
         QVERIFY(f.Doc().IsModified());

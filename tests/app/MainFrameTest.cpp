@@ -5,6 +5,7 @@
 #include "support/AppFixture.h"
 #include "support/Builders.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <new>
+#include <stdexcept>
 
 using namespace ll;
 using namespace ll::app;
@@ -191,6 +194,35 @@ class MainFrameTest : public QObject {
         auto* help = f.Frame().findChild<CHelpWindow*>();
         QVERIFY(help);
         QCOMPARE(help->Browser()->source(), QUrl::fromLocalFile(helpDir + "/index.htm"));
+    }
+
+    void aFailingCommandIsReportedAndTheDocumentKept() {
+        CAppFixture f;
+        CGolfDoc doc;
+        for (int d = 1; d <= 3; ++d)
+            doc.InsertRoundByDate(ll::test::MakeRound(
+                2024, 4, d, "例外",
+                {ll::test::MakeHalf("前", ll::test::Nine(4), ll::test::Nine(5))}));
+        const QString path = f.Path("e.lld");
+        CAppFixture::WriteDataFile(path, doc);
+        QVERIFY(f.Start({path}));
+        f.Frame().SetCommandHandler(cmd::kSelectAll, [] {
+            QApplication::setOverrideCursor(Qt::WaitCursor); // left set by the failing work
+            throw std::bad_alloc();
+        });
+        f.Frame().SetCommandHandler(cmd::kSelectInvert, [] { throw std::runtime_error("broken"); });
+        QVERIFY(f.Frame().RunCommand(cmd::kSelectAll));
+        QVERIFY(f.Frame().RunCommand(cmd::kSelectInvert));
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Error);
+        QCOMPARE(f.messages.shown[0].text,
+                 QStringLiteral("メモリが足りないため処理を中止しました。\n"
+                                "開いているデータはそのままです。"));
+        QCOMPARE(f.messages.shown[1].text,
+                 QStringLiteral("処理を中止しました: broken\n開いているデータはそのままです。"));
+        QCOMPARE(f.Doc().rounds.size(), std::size_t(3));
+        QCOMPARE(QString::fromStdString(f.Doc().PathName()), path);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
     void inputMethodFollowsImeAuto() {

@@ -104,6 +104,14 @@ TEST(CliAnalysis, BadUsage) {
     EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--row", "9"}).code, 2);
     EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--size", "640"}).code, 2);
     EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--scope", "3"}).code, 2);
+    // Numbers beyond any range are usage errors too, never an abort.
+    for (const char* opt : {"--sort", "--row", "--scope", "--item", "--date-dir", "--year-change"})
+        EXPECT_EQ(RunCli({"analysis", file, "--item", "1", opt, "99999999999999"}).code, 2) << opt;
+    EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--size", "99999999999x1"}).code, 2);
+    EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--score", "1..99999999999"}).code, 2);
+    EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--today", "2024-13-01"}).code, 2);
+    EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--today", "2024-01-32"}).code, 2);
+    EXPECT_EQ(RunCli({"analysis", file, "--item", "1", "--period", "2024-01..99999-01"}).code, 2);
     CRun r = RunCli({"analysis", (dir / "missing.lld").string(), "--item", "1"});
     EXPECT_EQ(r.code, 1);
     EXPECT_FALSE(r.err.empty());

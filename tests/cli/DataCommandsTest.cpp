@@ -26,6 +26,20 @@ TEST(CliData, ExitCodes) {
     EXPECT_NE(r.err.find("ファイル形式が違います。"), std::string::npos);
 }
 
+// A save that fails says why after the path, and exits 1.
+TEST(CliData, FailedSaveSaysWhy) {
+    CTempDir dir;
+    auto file = (dir / "a.lld").string();
+    ASSERT_EQ(RunCli({"new", file}).code, 0);
+    auto target = (dir / "missing-folder" / "b.lld").string();
+    CRun r = RunCli({"save", file, target});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("ファイルに書き込めませんでした。 (" + target +
+                         ") 保存先のフォルダがありません。"),
+              std::string::npos)
+        << r.err;
+}
+
 #include "core/datafile/DataFile.h"
 #include "support/Builders.h"
 #include "support/OldFormat.h"

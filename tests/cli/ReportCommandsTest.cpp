@@ -41,6 +41,16 @@ class CliReports : public ::testing::Test {
 
 } // namespace
 
+// Years out of range are usage errors (exit 2), not a sheet for year -2147483648.
+TEST_F(CliReports, ResultSheetYearsOutOfRange) {
+    std::string file = Save(dir, ResultSheetDocument(), "result.lld");
+    for (const char* year : {"0", "10000", "-2147483648", "99999999999999"}) {
+        EXPECT_EQ(RunArgs({"result-sheet", file, "-o", out, "--this-year", year}).code, 2) << year;
+        EXPECT_EQ(RunArgs({"result-sheet", file, "-o", out, "--last-year", year}).code, 2) << year;
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
 TEST_F(CliReports, ResultSheetAllColumnsAndOverallOnly) {
     std::string file = Save(dir, ResultSheetDocument(), "result.lld");
     CRun r = RunCli({"result-sheet", file, "-o", out, "--saved-checks", "--today", "2024-06-15"});

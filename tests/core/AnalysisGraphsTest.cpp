@@ -349,3 +349,47 @@ TEST(AnalysisGraphs, OddRoundsDoNotBreakAnyPage) {
         }
     }
 }
+
+// A round whose date is the lowest (or highest) date key is the user's data: it stays, but no
+// table or graph is sized by the span of dates it makes. Only the years holding rounds become
+// rows and bars, and the axis has about a hundred ticks, not one per year.
+TEST(AnalysisGraphs, ExtremeDatesSizeNothingBySpan) {
+    CScore lowest = Round(2025, 4, 1, 90);
+    lowest.date = INT32_MIN;
+    CScore highest = Round(2025, 5, 1, 92);
+    highest.date = INT32_MAX;
+    CourseList courses = {Course("A", {"ベント"}, {{"ＯＵＴ", Nine(4)}, {"ＩＮ", Nine(4)}})};
+    for (const CScore& odd : {lowest, highest}) {
+        std::vector<CScore> rounds = {Round(2024, 6, 1, 95), Round(2025, 6, 1, 88)};
+        rounds.insert(odd.date < 0 ? rounds.begin() : rounds.end(), odd);
+        for (int scope : {0, 1, 2}) {
+            SCOPED_TRACE(scope);
+            CAnalysisInput in = Input(rounds, scope);
+            in.courses = &courses;
+            in.otherYear = Set(rounds);
+            auto overall = MakeAnalysisTable(0, in);
+            EXPECT_EQ(overall->RowCount(), 4); // three years holding rounds and the total
+            for (int item = 0; item < kAnalysisItems; ++item) {
+                SCOPED_TRACE(item);
+                auto t = MakeAnalysisTable(item, in);
+                EXPECT_LE(t->RowCount(), 100);
+                CGraphData d = MakeAnalysisGraph(item, in, 640, 400);
+                EXPECT_LE(d.ticks.size(), 110u);
+                EXPECT_LE(d.bars.size(), 100u);
+                for (const auto& t : d.ticks) {
+                    EXPECT_GE(t.x, 0);
+                    EXPECT_LE(t.x, 640);
+                }
+            }
+        }
+    }
+    // The overall table: the total, then the years that hold rounds, newest first.
+    const std::vector<CScore> rounds = {lowest, Round(2024, 6, 1, 95), Round(2025, 6, 1, 88)};
+    CAnalysisInput in = Input(rounds);
+    in.courses = &courses;
+    auto overall = MakeAnalysisTable(0, in);
+    V labels;
+    for (int i = 0; i < overall->RowCount(); ++i)
+        labels.push_back(U(overall->Cells(i)[0]));
+    EXPECT_EQ(labels, (V{"■全体", "2025年", "2024年", "-5772805年"}));
+}

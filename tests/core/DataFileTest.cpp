@@ -2,6 +2,8 @@
 #include "support/Builders.h"
 #include "support/OldFormat.h"
 
+#include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -420,4 +422,93 @@ TEST(DataFileSave, AtomicWithBackup) {
               EFileStatus::CannotOpen);
     EXPECT_EQ(LoadDocumentFile(missing, dir.path().string(), false).status,
               EFileStatus::CannotOpen);
+}
+
+// A failed save names its cause: the errno of the failing step, in words after the path.
+TEST(DataFileSave, FailureSaysWhy) {
+    CTempFolder dir;
+    int error = 0;
+    EXPECT_EQ(SaveDocumentFile(SampleDoc(), dir / "no-such-folder/x.lld", &error),
+              EFileStatus::CannotWrite);
+    EXPECT_EQ(error, ENOENT);
+    if (geteuid() != 0) {
+        fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(SaveDocumentFile(SampleDoc(), dir / "x.lld", &error), EFileStatus::CannotWrite);
+        EXPECT_EQ(error, EACCES);
+        fs::permissions(dir.path(), fs::perms::owner_all);
+    }
+    struct {
+        int error;
+        const char* reason;
+    } cases[] = {{ENOSPC, "ディスクの空き容量が足りません。"},
+                 {EDQUOT, "ディスクの空き容量が足りません。"},
+                 {EACCES, "書き込みの権限がありません。"},
+                 {EPERM, "書き込みの権限がありません。"},
+                 {EROFS, "読み取り専用の場所です。"},
+                 {ENOENT, "保存先のフォルダがありません。"},
+                 {0, ""}};
+    for (auto c : cases)
+        EXPECT_EQ(SaveFailureReason(c.error), c.reason) << c.error;
+    EXPECT_FALSE(SaveFailureReason(EIO).empty());
+}
+
+// Counts are only checked against the bytes left: a list of a million empty club names in a
+// million bytes is read as it stands (one string per byte read), and the same count with the
+// data cut short is damage that leaves the document as it was.
+TEST(DataFile, LargeCountsCostOnlyWhatIsRead) {
+    auto file = [](std::uint32_t declared, std::uint32_t present) {
+        CWriteStream out;
+        out.Bytes(kDataFileMagic.data(), 16);
+        out.Tag("V130");
+        out.Tag("CLB1");
+        out.U32(4 + present + 7 * 4);
+        out.NestedCount(declared);
+        out.Bytes(std::string(present, '\0').data(), present);
+        for (int i = 1; i < CClub::kCategories; ++i)
+            out.NestedCount(0);
+        out.Tag("EOF!");
+        out.U32(0);
+        return out.Take();
+    };
+    CGolfDoc doc = SampleDoc();
+    ASSERT_TRUE(LoadDocument(doc, file(1000000, 1000000), false).ok());
+    EXPECT_EQ(doc.clubs.lists[0].size(), 1000000u);
+
+    CGolfDoc kept = SampleDoc();
+    EXPECT_EQ(LoadDocument(kept, file(1000000, 999990), false).status, EFileStatus::Damaged);
+    EXPECT_EQ(StoreDocument(kept), StoreDocument(SampleDoc()));
+}
+
+// A round with the lowest or highest date key loads, and saves back to the same bytes.
+TEST(DataFile, ExtremeDatesSurviveLoadAndSave) {
+    CGolfDoc doc = SampleDoc();
+    doc.rounds.front().date = INT32_MIN;
+    doc.rounds.back().date = INT32_MAX;
+    const std::string bytes = StoreDocument(doc);
+    CGolfDoc back;
+    ASSERT_TRUE(LoadDocument(back, bytes, false).ok());
+    EXPECT_EQ(back.rounds.front().date, INT32_MIN);
+    EXPECT_EQ(StoreDocument(back), bytes);
+}
+
+// Counting the rounds reads and checks every one without keeping them.
+TEST(DataFile, CountingRoundsKeepsEverythingElse) {
+    CTempFolder dir;
+    const std::string path = dir / "c.lld";
+    const CGolfDoc sample = SampleDoc();
+    ASSERT_EQ(SaveDocumentFile(sample, path), EFileStatus::Ok);
+    CGolfDoc doc;
+    std::size_t rounds = 99;
+    CLoadResult r = LoadDocumentFileCountingRounds(doc, path, rounds);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.versionTag, "V130");
+    EXPECT_EQ(rounds, sample.rounds.size());
+    EXPECT_TRUE(doc.rounds.empty());
+    EXPECT_EQ(doc.courses.size(), sample.courses.size());
+    EXPECT_EQ(doc.clubs.lists, sample.clubs.lists);
+
+    std::string bytes = StoreDocument(sample);
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    EXPECT_EQ(LoadDocumentFileCountingRounds(doc, path, rounds).status, EFileStatus::Damaged);
+    EXPECT_EQ(rounds, 0u);
 }

@@ -94,13 +94,87 @@ TEST(ImportFgwin, TwoDigitYears) {
     } cases[] = {{"Date:79/12/31", 2079, 12, 31},
                  {"Date:80/01/02", 1980, 1, 2},
                  {"Date:99/5/7", 1999, 5, 7},
-                 {"Date:00/06/01", 2000, 6, 1},
-                 {"Date 95/01/01", 2000, 0, 0}};
+                 {"Date:00/06/01", 2000, 6, 1}};
     for (auto c : cases) {
         CImportResult r = Fgwin({{"A"}}, {{c.line, "A"}});
         ASSERT_EQ(r.rounds.size(), 1u) << c.line;
         EXPECT_EQ(r.rounds[0].date, MakeDateKey(c.year, c.month, c.day)) << c.line;
     }
+}
+
+// A date no round can have is refused with a message naming the record; the rest import.
+TEST(ImportFgwin, ImpossibleDatesAreRefusedByRecord) {
+    struct {
+        const char* line;
+        const char* named;
+    } cases[] = {{"Date 95/01/01", "レコード 2 (2000/00/00)"},
+                 {"Date:01/13/01", "レコード 2 (2001/13/01)"},
+                 {"Date:01/02/29", "レコード 2 (2001/02/29)"},
+                 {"Date:01/04/31", "レコード 2 (2001/04/31)"},
+                 {"Date:01/04/00", "レコード 2 (2001/04/00)"}};
+    for (auto c : cases) {
+        CImportResult r =
+            Fgwin({{"A"}}, {{"Date:01/04/15", "A"}, {c.line, "A"}, {"Date:00/02/29", "A"}});
+        ASSERT_TRUE(r.ok) << c.line;
+        ASSERT_EQ(r.rounds.size(), 2u) << c.line;
+        EXPECT_EQ(r.rounds[1].date, MakeDateKey(2000, 2, 29));
+        ASSERT_EQ(r.messages.size(), 1u) << c.line;
+        EXPECT_EQ(ImportMessageText(r.messages[0]),
+                  std::string("日付が正しくないラウンドは読み込みませんでした : ") + c.named);
+    }
+    CFgwin32RoundSpec good, bad;
+    good.course = bad.course = "Links";
+    bad.date = "2001/02/30";
+    CImportResult r32 = Fgwin32({{"Links"}}, {bad, good});
+    ASSERT_EQ(r32.rounds.size(), 1u);
+    ASSERT_EQ(r32.messages.size(), 1u);
+    EXPECT_EQ(r32.messages[0].id, EImportMessage::BadDate);
+    EXPECT_NE(ImportMessageText(r32.messages[0]).find("レコード 1 (2001/02/30)"),
+              std::string::npos);
+}
+
+// Line breaks without fields are no rounds, in either format: they are skipped with one
+// message, whatever "Num=" claims.
+TEST(ImportFgwin, BlankRecordsAreNoRounds) {
+    std::string blanks; // a thousand records of empty and white-space lines
+    for (int i = 0; i < 1000; ++i)
+        blanks += "\n \n\t\n\r\n\n";
+    for (std::optional<int> num : {std::optional<int>(2147483647), std::optional<int>(2)}) {
+        std::string rnd = FgwinRoundFile({{"Date:01/04/15", "A"}}, num) + blanks +
+                          Lines({"Date:01/04/16", "A", "", "", ""}, "\n");
+        CImportResult r = ImportFgwin(FgwinCourseFile({{"A"}}), rnd, std::nullopt, 0);
+        ASSERT_TRUE(r.ok);
+        if (*num == 2) { // the count ends the reading inside the blank lines
+            EXPECT_EQ(r.rounds.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(r.rounds.size(), 2u);
+        EXPECT_EQ(r.rounds[1].date, MakeDateKey(2001, 4, 16));
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0].id, EImportMessage::BlankRecords);
+        EXPECT_EQ(ImportMessageText(r.messages[0]),
+                  "内容のないレコードを読み飛ばしました : 1000 件");
+    }
+    CFgwin32RoundSpec round;
+    round.course = "Links";
+    std::string rnd32 =
+        Fgwin32RoundFile({round}) + std::string(15 * 300, '\n') + Lines(Fgwin32RoundLines(round));
+    CImportResult r32 = ImportFgwin32(Fgwin32CourseFile({{"Links"}}), rnd32, std::nullopt, 0);
+    ASSERT_TRUE(r32.ok);
+    EXPECT_EQ(r32.rounds.size(), 2u);
+    ASSERT_EQ(r32.messages.size(), 1u);
+    EXPECT_EQ(ImportMessageText(r32.messages[0]), "内容のないレコードを読み飛ばしました : 300 件");
+}
+
+// A warning repeated for many rounds is shown kShownWarnings times, then counted.
+TEST(ImportFgwin, RepeatedWarningsAreCounted) {
+    std::vector<CFgwinRoundSpec> rounds(kShownWarnings + 7, {"Date:01/04/15", "Nowhere"});
+    CImportResult r = Fgwin({{"A"}}, rounds);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.rounds.size(), rounds.size());
+    ASSERT_EQ(r.messages.size(), kShownWarnings + 1);
+    EXPECT_EQ(r.messages[kShownWarnings - 1].id, EImportMessage::CourseNotFound);
+    EXPECT_EQ(ImportMessageText(r.messages.back()), "ほかに 7 件の警告があります");
 }
 
 TEST(ImportFgwin, CourseNotFound) {

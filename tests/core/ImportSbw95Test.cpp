@@ -59,6 +59,30 @@ TEST(ImportSbw95, BadRecordAfterGoodOnesKeepsTheRoundsBeforeIt) {
     EXPECT_EQ(r.messages[0].id, EImportMessage::NotSbw95);
 }
 
+// A record whose date words no round can have (an absurd year, month 13, 30 February) is left
+// out with a message naming it; the records after it still import.
+TEST(ImportSbw95, ImpossibleDatesAreRefusedByRecord) {
+    struct {
+        int year, month, day;
+        const char* named;
+    } cases[] = {{65535, 4, 15, "レコード 2 (65535/04/15)"},
+                 {0, 0, 0, "レコード 2 (0000/00/00)"},
+                 {2001, 13, 1, "レコード 2 (2001/13/01)"},
+                 {2001, 2, 30, "レコード 2 (2001/02/30)"}};
+    for (auto c : cases) {
+        CSbwSpec bad;
+        bad.year = c.year;
+        bad.month = c.month;
+        bad.day = c.day;
+        CImportResult r = ImportSbw95(SbwRecord({}) + SbwRecord(bad) + SbwRecord({}), 0);
+        EXPECT_TRUE(r.ok) << c.named;
+        EXPECT_EQ(r.rounds.size(), 2u) << c.named;
+        ASSERT_EQ(r.messages.size(), 1u) << c.named;
+        EXPECT_EQ(ImportMessageText(r.messages[0]),
+                  std::string("日付が正しくないラウンドは読み込みませんでした : ") + c.named);
+    }
+}
+
 TEST(ImportSbw95, WeatherWindAndGrassCodes) {
     struct {
         int code;

@@ -387,8 +387,9 @@ TEST(CollectCheckedRounds, SameOrderAsTheExchangeSort) {
     std::mt19937 rng(7);
     for (int trial = 0; trial < 600; ++trial) {
         CGolfDoc doc;
-        int n = 1 + static_cast<int>(rng() % (trial % 2 ? 12 : 60));
-        int spread = 1 + static_cast<int>(rng() % 20);
+        // Mostly short lists; every 25th a long one with few dates (long runs of equal dates).
+        int n = 1 + static_cast<int>(rng() % (trial % 25 == 0 ? 400 : trial % 2 ? 12 : 60));
+        int spread = 1 + static_cast<int>(rng() % (trial % 25 == 0 ? 6 : 20));
         for (int i = 0; i < n; ++i) {
             CScore r;
             r.date = static_cast<std::int32_t>(rng() % spread);

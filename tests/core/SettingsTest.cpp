@@ -216,3 +216,28 @@ TEST(IniFile, RemoveKey) {
     ini.RemoveKey("missing", "y");
     EXPECT_EQ(ini.Serialize(), "[A]\ny=2\n");
 }
+
+// Look-ups stay right on a large file (many keys, repeated in other cases) and after keys and
+// sections are removed and set again; the first occurrence of a key wins.
+TEST(IniFile, LargeFilesAndEditsKeepLookUps) {
+    std::string text = "[Big]\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "KEY7=later\n[big]\nkey8=merged\n[Other]\nA=1\n";
+    CIniFile ini = CIniFile::Parse(text);
+    EXPECT_EQ(ini.GetInt("BIG", "key19999", -1), 19999);
+    EXPECT_EQ(ini.GetString("big", "kEy7"), "7");
+    EXPECT_EQ(ini.GetString("big", "key8"), "8");
+    EXPECT_EQ(ini.Keys("Big").size(), 20000u);
+    ini.RemoveKey("big", "key0");
+    EXPECT_FALSE(ini.HasKey("Big", "Key0"));
+    EXPECT_EQ(ini.GetString("Big", "Key1"), "1");
+    EXPECT_EQ(ini.GetString("Big", "Key19999"), "19999");
+    ini.RemoveSection("BIG");
+    EXPECT_FALSE(ini.HasSection("Big"));
+    EXPECT_EQ(ini.GetString("other", "a"), "1");
+    ini.SetString("Other", "b", "2");
+    ini.SetString("OTHER", "A", "3");
+    ini.SetString("New", "k", "v");
+    EXPECT_EQ(ini.Serialize(), "[Other]\nA=3\nb=2\n[New]\nk=v\n");
+}

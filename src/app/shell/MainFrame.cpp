@@ -54,6 +54,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <new>
 
 namespace ll::app {
 namespace {
@@ -130,7 +132,21 @@ bool CMainFrame::HasCommand(int id) const {
 bool CMainFrame::RunCommand(int id) {
     auto it = handlers_.find(id);
     if (it == handlers_.end()) return false;
-    it->second();
+    // A command that fails on the way out (memory ran out, or any other exception) is reported;
+    // the document stays open as it was, so the user can still save it.
+    QString failure;
+    try {
+        it->second();
+    } catch (const std::bad_alloc&) {
+        failure = QStringLiteral("メモリが足りないため処理を中止しました。");
+    } catch (const std::exception& e) {
+        failure = QStringLiteral("処理を中止しました: ") + QString::fromUtf8(e.what());
+    }
+    if (!failure.isEmpty()) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        CMessages::Error(this, failure + QStringLiteral("\n開いているデータはそのままです。"));
+    }
     return true;
 }
 
@@ -443,9 +459,14 @@ bool CMainFrame::DoSave(const QString& pathIn) {
     const QString path = QFileInfo(pathIn).absoluteFilePath();
     CGolfDoc& doc = app_.Doc();
     app_.List().CopyChecksToRounds(doc);
-    const EFileStatus st = SaveDocumentFile(doc, NativePath(path));
+    int error = 0;
+    const EFileStatus st = SaveDocumentFile(doc, NativePath(path), &error);
     if (st != EFileStatus::Ok) {
-        CMessages::Error(this, ErrorText(st, path));
+        const std::string reason = SaveFailureReason(error);
+        CMessages::Error(
+            this, ErrorText(st, path) +
+                      (reason.empty() ? QString()
+                                      : QStringLiteral("\n") + QString::fromUtf8(reason.c_str())));
         const QString prefix = InstallPrefix();
         if (path.startsWith(prefix + QLatin1Char('/')))
             CMessages::Show(this, EMsgIcon::Information,

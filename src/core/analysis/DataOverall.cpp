@@ -4,10 +4,21 @@
 #include "core/text/ReportText.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace ll {
 
 using namespace analysis;
+
+namespace {
+
+// MakeDateKey for a year at either end of the date-key range: the key is held to that range.
+int ClampedDateKey(long long year, int month, int day) {
+    const long long key = year * 372 + month * 31 + day - 32;
+    return static_cast<int>(std::clamp<long long>(key, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 COverallPeriods COverallPeriods::Of(const RoundSet& rounds, int scope) {
     COverallPeriods p;
@@ -16,23 +27,42 @@ COverallPeriods COverallPeriods::Of(const RoundSet& rounds, int scope) {
     p.first = rounds.front()->date;
     p.last = rounds.back()->date;
     if (scope == 1 || scope == 2) {
-        p.first = MakeDateKey(DateKeyYear(p.first), 1, 1);
-        p.last = MakeDateKey(DateKeyYear(p.last), 12, 31);
+        p.first = ClampedDateKey(DateKeyYear(p.first), 1, 1);
+        p.last = ClampedDateKey(DateKeyYear(p.last), 12, 31);
     }
     p.firstYear = DateKeyYear(p.first);
     p.firstMonth = DateKeyMonth(p.first);
     p.yearMode = DateKeyYear(p.last) != p.firstYear;
-    p.count = p.yearMode ? DateKeyYear(p.last) - p.firstYear + 1
-                         : DateKeyMonth(p.last) - p.firstMonth + 1;
+    const long long span = p.yearMode
+                               ? static_cast<long long>(DateKeyYear(p.last)) - p.firstYear + 1
+                               : static_cast<long long>(DateKeyMonth(p.last)) - p.firstMonth + 1;
+    if (span >= 1 && span <= kMaxSpan) {
+        p.count = static_cast<int>(span);
+        return p;
+    }
+    // Only the periods that hold rounds, in ascending order.
+    for (const CScore* s : rounds)
+        p.present.push_back(p.yearMode ? DateKeyYear(s->date) : DateKeyMonth(s->date));
+    std::sort(p.present.begin(), p.present.end());
+    p.present.erase(std::unique(p.present.begin(), p.present.end()), p.present.end());
+    p.count = static_cast<int>(p.present.size());
     return p;
 }
 
 int COverallPeriods::IndexOf(int dateKey) const {
-    return yearMode ? DateKeyYear(dateKey) - firstYear : DateKeyMonth(dateKey) - firstMonth;
+    const int v = yearMode ? DateKeyYear(dateKey) : DateKeyMonth(dateKey);
+    if (present.empty()) return v - (yearMode ? firstYear : firstMonth);
+    auto it = std::lower_bound(present.begin(), present.end(), v);
+    return it != present.end() && *it == v ? static_cast<int>(it - present.begin()) : -1;
+}
+
+int COverallPeriods::Value(int k) const {
+    if (!present.empty()) return present[static_cast<std::size_t>(k)];
+    return (yearMode ? firstYear : firstMonth) + k;
 }
 
 std::string COverallPeriods::Label(int k) const {
-    return yearMode ? JFmt("%d年", firstYear + k) : JFmt("%d月", firstMonth + k);
+    return yearMode ? JFmt("%d年", Value(k)) : JFmt("%d月", Value(k));
 }
 
 CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {

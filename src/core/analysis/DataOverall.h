@@ -11,16 +11,26 @@ namespace ll {
 
 using RoundSet = std::vector<const CScore*>;
 
-// The periods of the overall table and graph.
+// The periods of the overall table and graph. Every year (or month) from the first to the last
+// is a period while the span is one a logbook can have; a span beyond kMaxSpan (a round with
+// an absurd date) gives only the periods that hold rounds, so that nothing is ever sized by
+// the span itself.
 struct COverallPeriods {
+    static constexpr int kMaxSpan = 1000;
+
     bool any = false;        // false: empty analysis set, no periods
     bool yearMode = false;   // periods are years (else months of one year)
     int first = 0, last = 0; // date keys, widened to whole years for scope 1 and 2
     int count = 0;
     int firstYear = 0, firstMonth = 1;
+    // The year (or month) of each period when only those holding rounds are periods; empty
+    // while the periods run without gaps from firstYear / firstMonth.
+    std::vector<int> present;
 
     static COverallPeriods Of(const RoundSet& rounds, int scope);
     int IndexOf(int dateKey) const;
+    // The year (year mode) or month of period k.
+    int Value(int k) const;
     // "%d月" or "%d年" of period k (CP932).
     std::string Label(int k) const;
 };

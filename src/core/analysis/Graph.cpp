@@ -3,11 +3,23 @@
 #include "core/analysis/AnalysisFormat.h"
 #include "core/records/Values.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace ll {
 
 using namespace analysis;
+
+namespace {
+
+// MakeDateKey for a year at either end of the date-key range: the key is held to that range.
+int ClampedDateKey(long long year, int month, int day) {
+    const long long key = year * 372 + month * 31 + day - 32;
+    return static_cast<int>(std::clamp<long long>(key, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 int FloorTo(int v, int step) {
     int q = v / step;
@@ -32,8 +44,9 @@ CGraph::CGraph(int width, int height) {
 
 int CGraph::MapX(int dateKey) const {
     if (d_.dateSpan <= 0) return d_.x0;
-    return d_.x0 +
-           static_cast<int>(static_cast<long long>(dateKey - d_.first) * xSpan() / d_.dateSpan);
+    // As wide as any two date keys can be apart, so reckoned in 64 bits.
+    const long long span = static_cast<long long>(d_.last) - d_.first + 1;
+    return d_.x0 + static_cast<int>((static_cast<long long>(dateKey) - d_.first) * xSpan() / span);
 }
 
 int CGraph::MapY(long long v) const {
@@ -46,8 +59,8 @@ void CGraph::SetTimeAxis(const RoundSet& rounds, int scope) {
     if (rounds.empty()) return;
     int first = rounds.front()->date, last = rounds.back()->date;
     if (scope == 1 || scope == 2) {
-        first = MakeDateKey(DateKeyYear(first), 1, 1);
-        last = MakeDateKey(DateKeyYear(last), 12, 31);
+        first = ClampedDateKey(DateKeyYear(first), 1, 1);
+        last = ClampedDateKey(DateKeyYear(last), 12, 31);
     }
     SetTimeAxis(first, last);
 }
@@ -56,7 +69,8 @@ void CGraph::SetTimeAxis(int first, int last) {
     d_.hasAxis = true;
     d_.first = first;
     d_.last = last;
-    d_.dateSpan = last - first + 1;
+    d_.dateSpan =
+        static_cast<int>(std::min<long long>(static_cast<long long>(last) - first + 1, INT_MAX));
     d_.yearMode = DateKeyYear(first) != DateKeyYear(last);
 }
 
@@ -91,27 +105,31 @@ void CGraph::ValueGrid(const std::function<std::string(int)>& label, int labelX)
 
 void CGraph::DateTicks() {
     if (!d_.hasAxis) return;
-    int y1 = DateKeyYear(d_.first), y2 = DateKeyYear(d_.last);
-    bool sparse = y2 - y1 + 1 > 10;
-    for (int k = d_.first; k <= d_.last;) {
+    const int y1 = DateKeyYear(d_.first), y2 = DateKeyYear(d_.last);
+    const long long years = static_cast<long long>(y2) - y1 + 1;
+    const bool sparse = years > 10;
+    // A span of centuries (a round with an absurd date) gets about a hundred ticks, not one
+    // per year.
+    const long long stride = years > 200 ? (years + 99) / 100 : 1;
+    for (long long k = d_.first; k <= d_.last;) {
         CDateTick t;
-        t.x = MapX(k);
+        t.x = MapX(static_cast<int>(k));
         t.yFrom = k == d_.first ? d_.yT : d_.yB;
         t.yTo = d_.yB + 8;
         t.labelX = t.x + 2;
         t.labelY = d_.yB + 2;
         if (!d_.yearMode) {
-            t.label = JFmt("%d月", DateKeyMonth(k));
+            t.label = JFmt("%d月", DateKeyMonth(static_cast<int>(k)));
         } else {
-            int y = DateKeyYear(k);
+            int y = DateKeyYear(static_cast<int>(k));
             if (!sparse || y == y1 || y == y2 || y % 5 == 0) t.label = JFmt("%02d年", y % 100);
         }
         d_.ticks.push_back(std::move(t));
         if (!d_.yearMode) {
-            int n = k + 31;
+            long long n = k + 31;
             k = n - n % 31; // the 1st of the next month
         } else {
-            k = (k + 372) / 372 * 372; // 1 January of the next year
+            k = (k + 372 * stride) / 372 * 372; // 1 January of the next year (or stride years on)
         }
     }
 }

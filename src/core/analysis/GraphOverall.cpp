@@ -3,9 +3,22 @@
 #include "core/analysis/AnalysisFormat.h"
 #include "core/analysis/DataOverall.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace ll {
 
 using namespace analysis;
+
+namespace {
+
+// MakeDateKey for a year at either end of the date-key range: the key is held to that range.
+int ClampedDateKey(long long year, int month, int day) {
+    const long long key = year * 372 + month * 31 + day - 32;
+    return static_cast<int>(std::clamp<long long>(key, INT_MIN, INT_MAX));
+}
+
+} // namespace
 
 CGraphOverall::CGraphOverall(const CAnalysisInput& in, int width, int height)
     : CGraphBars(width, height) {
@@ -17,10 +30,10 @@ CGraphOverall::CGraphOverall(const CAnalysisInput& in, int width, int height)
     const COverallPeriods& p = table.Periods();
     n_ = p.count;
     if (p.yearMode)
-        SetTimeAxis(MakeDateKey(p.firstYear, 1, 1), MakeDateKey(p.firstYear + p.count - 1, 12, 31));
+        SetTimeAxis(ClampedDateKey(p.Value(0), 1, 1), ClampedDateKey(p.Value(p.count - 1), 12, 31));
     else
-        SetTimeAxis(MakeDateKey(p.firstYear, p.firstMonth, 1),
-                    MakeDateKey(p.firstYear, p.firstMonth + p.count - 1, 31));
+        SetTimeAxis(ClampedDateKey(p.firstYear, p.Value(0), 1),
+                    ClampedDateKey(p.firstYear, p.Value(p.count - 1), 31));
     Slots slots(static_cast<std::size_t>(n_));
     for (int k = 0; k < n_; ++k) {
         const auto& r = table.Records()[static_cast<std::size_t>(k)];

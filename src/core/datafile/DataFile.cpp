@@ -1,11 +1,13 @@
 #include "core/datafile/DataFile.h"
 
+#include "core/datafile/ReadElements.h"
 #include "core/datafile/Stream.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +35,10 @@ struct CReadData {
     CFGolf fgolf;
 };
 
-CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode) {
+// countedRounds: when given, each round is read into one scratch record and counted there
+// instead of being kept.
+CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode,
+                 std::size_t* countedRounds = nullptr) {
     CLoadResult result;
     try {
         char magic[16];
@@ -65,10 +70,16 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode) {
             std::string_view t(chunk, 4);
             if (t == "EOF!") break;
             if (length > in.Remaining()) throw CStreamError("chunk runs past the end");
-            if (t == "SCR1") {
+            if (t == "SCR1" && countedRounds) {
+                std::uint32_t n = in.ElementCount(CScore::kMinStoredSize);
+                CScore scratch;
+                for (std::uint32_t i = 0; i < n; ++i)
+                    scratch.Read(in, ctx);
+                *countedRounds += n;
+            } else if (t == "SCR1") {
                 std::uint32_t n = in.ElementCount(CScore::kMinStoredSize);
                 auto& target = appendMode ? appended : data.rounds;
-                target.reserve(target.size() + n);
+                // Grown as rounds are read: the stored count reserves nothing.
                 for (std::uint32_t i = 0; i < n; ++i) {
                     target.emplace_back();
                     target.back().Read(in, ctx);
@@ -77,10 +88,7 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode) {
                 in.Skip(length);
             } else if (t == "CRS1") {
                 std::uint32_t n = in.ElementCount(CCourse::kMinStoredSize);
-                data.courses.clear();
-                data.courses.resize(n);
-                for (auto& c : data.courses)
-                    c.Read(in, ctx.version);
+                ReadElements(data.courses, n, [&](CCourse& c) { c.Read(in, ctx.version); });
             } else if (t == "MEM1") {
                 ReadMembers(in, data.members);
             } else if (t == "CLB1") {
@@ -124,8 +132,10 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode) {
     } catch (const CStreamError&) {
         result.status = EFileStatus::Damaged;
         result.insertedAt.clear();
+        if (countedRounds) *countedRounds = 0;
     } catch (const std::bad_alloc&) {
-        result.status = EFileStatus::Damaged;
+        if (countedRounds) *countedRounds = 0;
+        result.status = EFileStatus::OutOfMemory;
         result.insertedAt.clear();
     }
     return result;
@@ -186,6 +196,9 @@ bool KeepBackup(const std::string& path) {
     return ok;
 }
 
+CLoadResult LoadFile(CGolfDoc& doc, const std::string& path, bool appendMode,
+                     std::size_t* countedRounds);
+
 } // namespace
 
 const char* FileStatusMessage(EFileStatus status) {
@@ -203,6 +216,8 @@ const char* FileStatusMessage(EFileStatus status) {
         return "ファイルが壊れているか、途中で切れています。読み込みを中止しました。";
     case EFileStatus::CannotWrite:
         return "ファイルに書き込めませんでした。";
+    case EFileStatus::OutOfMemory:
+        return "メモリが足りないため読み込めませんでした。開いていたデータはそのままです。";
     }
     return "";
 }
@@ -219,6 +234,19 @@ CLoadResult LoadDocument(CGolfDoc& doc, std::string_view bytes, bool appendMode)
 }
 
 CLoadResult LoadDocumentFile(CGolfDoc& doc, const std::string& path, bool appendMode) {
+    return LoadFile(doc, path, appendMode, nullptr);
+}
+
+CLoadResult LoadDocumentFileCountingRounds(CGolfDoc& doc, const std::string& path,
+                                           std::size_t& rounds) {
+    rounds = 0;
+    return LoadFile(doc, path, false, &rounds);
+}
+
+namespace {
+
+CLoadResult LoadFile(CGolfDoc& doc, const std::string& path, bool appendMode,
+                     std::size_t* countedRounds) {
     CLoadResult result;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) {
@@ -232,10 +260,12 @@ CLoadResult LoadDocumentFile(CGolfDoc& doc, const std::string& path, bool append
         return result;
     }
     CReadStream in(f, static_cast<std::uint64_t>(st.st_size));
-    result = Read(doc, in, appendMode);
+    result = Read(doc, in, appendMode, countedRounds);
     std::fclose(f);
     return result;
 }
+
+} // namespace
 
 std::string StoreDocument(const CGolfDoc& doc) {
     CWriteStream out;
@@ -260,12 +290,27 @@ std::string StoreDocument(const CGolfDoc& doc) {
     return out.Take();
 }
 
-EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path) {
-    const std::string bytes = StoreDocument(doc);
+EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path, int* error) {
+    int failure = 0;
+    auto fail = [&](int e) {
+        if (failure == 0) failure = e != 0 ? e : EIO;
+        return false;
+    };
+    std::string bytes;
+    try {
+        bytes = StoreDocument(doc);
+    } catch (const std::bad_alloc&) {
+        if (error) *error = ENOMEM;
+        return EFileStatus::CannotWrite;
+    }
     std::string tmp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return EFileStatus::CannotWrite;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (fd < 0) {
+        if (error) *error = errno != 0 ? errno : EIO;
+        return EFileStatus::CannotWrite;
+    }
+    bool ok = WriteAll(fd, bytes) || fail(errno);
+    if (ok && ::fsync(fd) != 0) ok = fail(errno);
     // Keep the permissions of the file being replaced; a new file gets the usual 0666 & umask.
     struct stat st;
     if (::stat(path.c_str(), &st) == 0) {
@@ -275,11 +320,12 @@ EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path) {
         ::umask(mask);
         ::fchmod(fd, 0666 & ~mask);
     }
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = KeepBackup(path);
-    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (::close(fd) != 0 && ok) ok = fail(errno);
+    if (ok && !KeepBackup(path)) ok = fail(errno);
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = fail(errno);
     if (!ok) {
         ::unlink(tmp.c_str());
+        if (error) *error = failure;
         return EFileStatus::CannotWrite;
     }
     // Make the rename itself durable.
@@ -289,6 +335,30 @@ EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path) {
         ::close(dfd);
     }
     return EFileStatus::Ok;
+}
+
+std::string SaveFailureReason(int error) {
+    switch (error) {
+    case 0:
+        return {};
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "ディスクの空き容量が足りません。";
+    case EACCES:
+    case EPERM:
+        return "書き込みの権限がありません。";
+    case EROFS:
+        return "読み取り専用の場所です。";
+    case ENOENT:
+    case ENOTDIR:
+        return "保存先のフォルダがありません。";
+    case ENOMEM:
+        return "メモリが足りません。";
+    default:
+        return std::strerror(error);
+    }
 }
 
 } // namespace ll

@@ -17,6 +17,7 @@ enum class EFileStatus {
     NewerVersion, // version tag unknown
     Damaged,      // ends early, or a count/length that cannot be right
     CannotWrite,  // save failed; the old file is untouched
+    OutOfMemory,  // the contents need more memory than could be had; nothing changed
 };
 
 // The message shown for a status (UTF-8), empty for Ok.
@@ -40,12 +41,22 @@ int VersionOfTag(std::string_view tag);
 // failure. Append read merges the rounds only. Neither touches the path or the modified flag.
 CLoadResult LoadDocument(CGolfDoc& doc, std::string_view bytes, bool appendMode);
 CLoadResult LoadDocumentFile(CGolfDoc& doc, const std::string& path, bool appendMode);
+// A normal read in which every round is read and checked but only counted: the document gets
+// the file's courses, members, clubs and user data, and no rounds. For a look at a large file
+// at the cost of one round's memory; rounds is 0 when the read fails.
+CLoadResult LoadDocumentFileCountingRounds(CGolfDoc& doc, const std::string& path,
+                                           std::size_t& rounds);
 
 // The whole file as bytes, always "V130".
 std::string StoreDocument(const CGolfDoc& doc);
 // Writes a temporary file beside path, flushes it to disk, keeps the previous file as
-// path + ".bak" and renames the temporary file over path. On failure the old file is as it was.
-EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path);
+// path + ".bak" and renames the temporary file over path. On failure the old file is as it was,
+// and *error (when given) receives the errno value of the step that failed.
+EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path, int* error = nullptr);
+
+// Why a save failed, for the line after the path (UTF-8): disk full, no permission, read-only
+// folder, missing folder, or the system's own text for anything else. Empty for 0.
+std::string SaveFailureReason(int error);
 
 // Magic of every data file: "LinksLedgerData" followed by 0x1B.
 inline constexpr std::string_view kDataFileMagic{"LinksLedgerData\x1b", 16};

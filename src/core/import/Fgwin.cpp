@@ -19,11 +19,15 @@ const CFgwinTexts& Texts() {
     return texts;
 }
 
-// The "Num=%d" count of the header; 0 when missing, unreadable or negative.
-std::int32_t EntryCount(std::optional<std::string_view> line) {
+// The "Num=%d" count of the header; 0 when missing, unreadable or negative, and never more
+// entries than the lines left can hold (each entry takes linesEach lines of a byte or more).
+std::int32_t EntryCount(std::optional<std::string_view> line, const CTextLines& rest,
+                        std::size_t linesEach) {
     std::int32_t n = 0;
     if (line) ScanInts(*line, "Num=%d", &n, 1);
-    return n < 0 ? 0 : n;
+    if (n < 0) return 0;
+    const std::size_t most = rest.BytesLeft() / linesEach + 1;
+    return static_cast<std::size_t>(n) > most ? static_cast<std::int32_t>(most) : n;
 }
 
 } // namespace
@@ -35,8 +39,9 @@ bool CFgwin::ReadCourseFile(std::string_view bytes) {
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "FGWIN:COURCE_DATA") return false;
     lines.Next();
-    const std::int32_t n = EntryCount(lines.Next());
+    std::optional<std::string_view> num = lines.Next();
     lines.Next();
+    const std::int32_t n = EntryCount(num, lines, 4);
     for (std::int32_t e = 0; e < n && !lines.OnlyBlankLeft(); ++e) {
         auto l = NextLines<4>(lines);
         FgwinCourse c;
@@ -58,19 +63,38 @@ bool CFgwin::ReadCourseFile(std::string_view bytes) {
 
 bool CFgwin::ReadRoundFile(std::string_view bytes) {
     rounds_.clear();
+    readMessages_.clear();
+    readMoreWarnings_ = 0;
     CTextLines lines(bytes);
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "FGWIN:ROUND_DATA") return false;
     lines.Next();
-    const std::int32_t n = EntryCount(lines.Next());
+    std::optional<std::string_view> num = lines.Next();
     lines.Next();
+    const std::int32_t n = EntryCount(num, lines, 5);
+    std::size_t blank = 0;
+    auto PushCapped = [this](CImportMessage m) {
+        if (readMessages_.size() < kShownWarnings)
+            readMessages_.push_back(std::move(m));
+        else
+            ++readMoreWarnings_;
+    };
     for (std::int32_t e = 0; e < n && !lines.OnlyBlankLeft(); ++e) {
         auto l = NextLines<5>(lines);
+        if (AllBlank(l)) {
+            ++blank; // a record without any field is no round
+            continue;
+        }
         if (!l[1]) break; // cut before the course name: nothing of the round to keep
         FgwinRound r;
         std::int32_t ymd[3] = {0, 0, 0};
         ScanInts(*l[0], "Date:%02d/%02d/%02d", ymd, 3);
         int year = ymd[0] >= 80 ? 1900 + ymd[0] : 2000 + ymd[0];
+        if (!IsRoundDate(year, ymd[1], ymd[2])) {
+            PushCapped({EImportMessage::BadDate,
+                        RecordDateText(static_cast<std::size_t>(e) + 1, year, ymd[1], ymd[2])});
+            continue;
+        }
         r.date = MakeDateKey(year, ymd[1], ymd[2]);
         r.course = std::string(*l[1]);
         if (l[2]) {
@@ -81,6 +105,7 @@ bool CFgwin::ReadRoundFile(std::string_view bytes) {
         if (l[3]) r.companion = std::string(*l[3]);
         rounds_.push_back(std::move(r));
     }
+    if (blank > 0) readMessages_.push_back({EImportMessage::BlankRecords, std::to_string(blank)});
     return true;
 }
 

@@ -70,18 +70,35 @@ bool CFgwin32::ReadCourseFile(std::string_view bytes) {
 
 bool CFgwin32::ReadRoundFile(std::string_view bytes) {
     rounds_.clear();
+    readMessages_.clear();
+    readMoreWarnings_ = 0;
     const CFgwin32Texts& t = Texts();
     CTextLines lines(bytes);
     std::optional<std::string_view> first = lines.Next();
     if (!first || *first != "FGWIN:ROUND_DATA2") return false;
     lines.Next();
-    while (!lines.OnlyBlankLeft()) {
+    std::size_t blank = 0;
+    auto PushCapped = [this](CImportMessage m) {
+        if (readMessages_.size() < kShownWarnings)
+            readMessages_.push_back(std::move(m));
+        else
+            ++readMoreWarnings_;
+    };
+    for (std::size_t record = 1; !lines.OnlyBlankLeft(); ++record) {
         auto l = NextLines<15>(lines);
+        if (AllBlank(l)) {
+            ++blank; // a record without any field is no round
+            continue;
+        }
         if (!l[2]) break; // cut before the course name: nothing of the round to keep
         FgwinRound r;
         r.comment = std::string(Value(*l[0]));
         std::int32_t ymd[3] = {0, 0, 0};
         ScanInts(*l[1], t.dateFormat, ymd, 3);
+        if (!IsRoundDate(ymd[0], ymd[1], ymd[2])) {
+            PushCapped({EImportMessage::BadDate, RecordDateText(record, ymd[0], ymd[1], ymd[2])});
+            continue;
+        }
         r.date = MakeDateKey(ymd[0], ymd[1], ymd[2]);
         r.course = std::string(Value(*l[2]));
         if (l[3]) ReadHoleFields(Value(*l[3]), 3, 2, r.strokes);
@@ -104,6 +121,7 @@ bool CFgwin32::ReadRoundFile(std::string_view bytes) {
         if (l[13]) r.playFee = ReadCInt(Value(*l[13]));
         rounds_.push_back(std::move(r));
     }
+    if (blank > 0) readMessages_.push_back({EImportMessage::BlankRecords, std::to_string(blank)});
     return true;
 }
 

@@ -64,11 +64,17 @@ class CFgwin32 {
     const std::vector<FgwinCourse>& Courses() const { return courses_; }
     const std::vector<FgwinRound>& Rounds() const { return rounds_; }
     const CImportMember& Member() const { return member_; }
+    // Warnings of reading the round file: records left out for their date, blank records.
+    // At most kShownWarnings of them are kept; ReadMoreWarnings counts the rest.
+    const std::vector<CImportMessage>& ReadMessages() const { return readMessages_; }
+    std::size_t ReadMoreWarnings() const { return readMoreWarnings_; }
 
   private:
     std::vector<FgwinCourse> courses_;
     std::vector<FgwinRound> rounds_;
     CImportMember member_;
+    std::vector<CImportMessage> readMessages_;
+    std::size_t readMoreWarnings_ = 0;
     CCourseNameIndex index_;
 };
 

@@ -56,16 +56,25 @@ CImportResult ConvertFgwinSet(const Importer& importer, EImportKind kind, int fg
     const auto& records = importer.Rounds();
     const std::size_t n = records.size();
     r.rounds.reserve(n);
+    for (const CImportMessage& m : importer.ReadMessages())
+        AddImportWarning(r, m);
+    r.moreWarnings += importer.ReadMoreWarnings();
+    std::vector<CImportMessage> warnings;
     for (std::size_t i = 0; i < n; ++i) {
         if (progress && i % 256 == 0 && !progress(i, n)) {
             r.rounds.clear();
             r.messages.clear();
+            r.shownWarnings = r.moreWarnings = 0;
             r.cancelled = true;
             return r;
         }
-        r.rounds.push_back(importer.ConvertRound(records[i], fgolfSex, r.messages));
+        r.rounds.push_back(importer.ConvertRound(records[i], fgolfSex, warnings));
+        for (CImportMessage& w : warnings)
+            AddImportWarning(r, std::move(w));
+        warnings.clear();
     }
     if (progress) progress(n, n);
+    CloseImportWarnings(r);
     r.member = importer.Member();
     r.ok = true;
     return r;

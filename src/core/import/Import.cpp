@@ -22,6 +22,11 @@ constexpr CMessageRow kMessages[] = {
     {EImportMessage::NotFgwin, EImportIcon::Error, "FGWINのデータファイルではありません"},
     {EImportMessage::NotFgwin32, EImportIcon::Error, "FGWIN32のデータファイルではありません"},
     {EImportMessage::CourseNotFound, EImportIcon::Warning, "コースが見つかりません : %s"},
+    {EImportMessage::BadDate, EImportIcon::Warning,
+     "日付が正しくないラウンドは読み込みませんでした : %s"},
+    {EImportMessage::BlankRecords, EImportIcon::Warning,
+     "内容のないレコードを読み飛ばしました : %s 件"},
+    {EImportMessage::MoreWarnings, EImportIcon::Warning, "ほかに %s 件の警告があります"},
 };
 
 const CMessageRow& Row(EImportMessage id) {
@@ -47,6 +52,22 @@ std::string ImportMessageText(const CImportMessage& message) {
     std::string arg =
         message.id == EImportMessage::CourseNotFound ? text::Cp932ToUtf8(message.arg) : message.arg;
     return text.replace(at, 2, arg);
+}
+
+void AddImportWarning(CImportResult& result, CImportMessage message) {
+    if (result.shownWarnings < kShownWarnings) {
+        result.messages.push_back(std::move(message));
+        ++result.shownWarnings;
+    } else {
+        ++result.moreWarnings;
+    }
+}
+
+void CloseImportWarnings(CImportResult& result) {
+    if (result.moreWarnings > 0)
+        result.messages.push_back(
+            {EImportMessage::MoreWarnings, std::to_string(result.moreWarnings)});
+    result.moreWarnings = 0;
 }
 
 bool ApplyImport(CGolfDoc& doc, CImportResult result) {

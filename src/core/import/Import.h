@@ -24,13 +24,17 @@ enum class EImportMessage {
     NotFgwin,        // the first line is not the FGWIN one
     NotFgwin32,      // the first line is not the FGWIN32 one
     CourseNotFound,  // a round's course is not in the course file (arg: the course name)
+    BadDate,         // a record whose date no round can have is left out (arg: the record)
+    BlankRecords,    // records without any field were skipped (arg: how many)
+    MoreWarnings,    // warnings beyond the first kShownWarnings, only counted (arg: how many)
 };
 
 enum class EImportIcon { Error, Warning };
 
 struct CImportMessage {
     EImportMessage id;
-    // CannotOpenFile: the path (native bytes); CourseNotFound: the course name (CP932).
+    // CannotOpenFile: the path (native bytes); CourseNotFound: the course name (CP932);
+    // BadDate, BlankRecords, MoreWarnings: UTF-8.
     std::string arg;
     bool operator==(const CImportMessage&) const = default;
 };
@@ -65,7 +69,17 @@ struct CImportResult {
     std::vector<CScore> rounds;           // in file order
     std::optional<CImportMember> member;  // FGWIN and FGWIN32
     std::vector<CImportMessage> messages; // in the order they arose, to be shown in that order
+    std::size_t shownWarnings = 0;        // warnings in messages
+    std::size_t moreWarnings = 0;         // warnings counted but not kept (see AddImportWarning)
 };
+
+// How many warnings an import keeps as messages; later ones are only counted.
+inline constexpr std::size_t kShownWarnings = 20;
+
+// Adds a warning: kept while fewer than kShownWarnings are, else counted.
+void AddImportWarning(CImportResult& result, CImportMessage message);
+// Ends the warnings: one MoreWarnings message with the count of those not kept, if any.
+void CloseImportWarnings(CImportResult& result);
 
 // Replaces the document's contents with an import: empties rounds and dictionaries (the four
 // default groups come back), inserts the rounds by date, files each round's course, green,

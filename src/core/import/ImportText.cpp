@@ -84,6 +84,20 @@ std::optional<std::string_view> CTextLines::Next() {
     return line;
 }
 
+bool IsRoundDate(int year, int month, int day) {
+    if (year < 1900 || year > 2099 || month < 1 || month > 12 || day < 1) return false;
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > kDays[month - 1]) return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return !(month == 2 && day == 29 && !leap);
+}
+
+std::string RecordDateText(std::size_t recordNumber, int year, int month, int day) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "レコード %zu (%04d/%02d/%02d)", recordNumber, year, month, day);
+    return buf;
+}
+
 std::int32_t ReadCInt(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && IsCSpace(s[i]))

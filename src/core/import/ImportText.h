@@ -25,6 +25,8 @@ class CTextLines {
     std::optional<std::string_view> Next();
     // True when no line is left, or every line left is empty or white space.
     bool OnlyBlankLeft() const { return pos_ >= endOfContent_; }
+    // Bytes not yet read; no more lines than this can follow.
+    std::size_t BytesLeft() const { return pos_ < bytes_.size() ? bytes_.size() - pos_ : 0; }
 
   private:
     std::string_view bytes_;
@@ -40,6 +42,20 @@ std::array<std::optional<std::string_view>, K> NextLines(CTextLines& lines) {
         l = lines.Next();
     return out;
 }
+
+// True when every line given is missing, empty or white space: a record without any field.
+template <std::size_t K>
+bool AllBlank(const std::array<std::optional<std::string_view>, K>& lines) {
+    for (const auto& l : lines)
+        if (l && l->find_first_not_of(" \t\r\n\v\f") != std::string_view::npos) return false;
+    return true;
+}
+
+// True for a date a round can have been played on: a year from 1900 to 2099, a month from 1
+// to 12 and a day that month has.
+bool IsRoundDate(int year, int month, int day);
+// "record N (YYYY/MM/DD)": how a refused date is named in its message (UTF-8).
+std::string RecordDateText(std::size_t recordNumber, int year, int month, int day);
 
 // The C library's text-to-integer reading: leading white space skipped, an optional sign,
 // digits up to the first other character, 0 when there is no digit. Saturates at the int32

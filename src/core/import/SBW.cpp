@@ -225,6 +225,7 @@ CImportResult ImportSbw95(std::string_view bytes, int fgolfSex, const ImportProg
         if (progress && i % 256 == 0 && !progress(i, n)) {
             r.rounds.clear();
             r.messages.clear();
+            r.shownWarnings = r.moreWarnings = 0;
             r.cancelled = true;
             return r;
         }
@@ -233,9 +234,15 @@ CImportResult ImportSbw95(std::string_view bytes, int fgolfSex, const ImportProg
             r.messages.push_back({EImportMessage::NotSbw95, {}});
             break;
         }
+        if (!IsRoundDate(record.year, record.month, record.day)) {
+            AddImportWarning(r, {EImportMessage::BadDate,
+                                 RecordDateText(i + 1, record.year, record.month, record.day)});
+            continue;
+        }
         r.rounds.push_back(record.Convert(fgolfSex));
     }
     if (progress) progress(n, n);
+    CloseImportWarnings(r);
     // Without a single round there is nothing to import: the file is no SBW95 file, and the
     // document must keep its rounds.
     r.ok = !r.rounds.empty();

@@ -1,5 +1,6 @@
 #include "core/records/Club.h"
 
+#include "core/datafile/ReadElements.h"
 #include "core/datafile/Stream.h"
 #include "core/records/Score.h"
 #include "core/records/Values.h"
@@ -18,9 +19,7 @@ void CClub::Read(CReadStream& in, int version) {
         l.clear();
     for (int i = 0; i < kCategories; ++i) {
         if (i == 2 && version < kV126) continue; // the utility category came with "V126"
-        lists[i].resize(in.NestedCount(1));
-        for (auto& s : lists[i])
-            s = in.String();
+        ReadElements(lists[i], in.NestedCount(1), [&](std::string& s) { s = in.String(); });
     }
 }
 

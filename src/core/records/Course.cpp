@@ -1,5 +1,6 @@
 #include "core/records/Course.h"
 
+#include "core/datafile/ReadElements.h"
 #include "core/datafile/Stream.h"
 #include "core/records/Score.h"
 #include "core/records/Values.h"
@@ -10,38 +11,30 @@ namespace ll {
 void CCourse::Read(CReadStream& in, int version) {
     *this = CCourse();
     name = in.String();
-    greens.resize(in.NestedCount(1));
-    for (auto& g : greens)
-        g.name = in.String();
-    tees.resize(in.NestedCount(1));
-    for (auto& t : tees)
-        t.name = in.String();
-    halves.resize(in.NestedCount(version >= kV130 ? 14 : 10));
-    for (auto& h : halves) {
+    ReadElements(greens, in.NestedCount(1), [&](auto& g) { g.name = in.String(); });
+    ReadElements(tees, in.NestedCount(1), [&](auto& t) { t.name = in.String(); });
+    ReadElements(halves, in.NestedCount(version >= kV130 ? 14 : 10), [&](auto& h) {
         h.name = in.String();
         h.backNine = version >= kV130 ? in.I32() : 0;
         for (auto& p : h.par)
             p = in.I8();
-    }
-    yardTable.resize(in.NestedCount(4));
-    for (auto& g : yardTable) {
-        g.tees.resize(in.NestedCount(4));
-        for (auto& t : g.tees) {
-            t.halves.resize(in.NestedCount(18));
-            for (auto& h : t.halves)
+    });
+    ReadElements(yardTable, in.NestedCount(4), [&](auto& g) {
+        ReadElements(g.tees, in.NestedCount(4), [&](auto& t) {
+            ReadElements(t.halves, in.NestedCount(18), [&](auto& h) {
                 for (auto& y : h.yards)
                     y = in.I16();
-        }
-    }
+            });
+        });
+    });
     if (version >= kV108) {
-        rates.resize(in.NestedCount(8));
-        for (auto& r : rates) {
+        ReadElements(rates, in.NestedCount(8), [&](auto& r) {
             r.green = in.String();
             r.halfA = in.String();
             r.halfB = in.String();
             r.tee = in.String();
             r.rating = in.I32();
-        }
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/records/Member.h"
 
+#include "core/datafile/ReadElements.h"
 #include "core/datafile/Stream.h"
 #include "core/records/Score.h"
 #include "core/text/Cp932.h"
@@ -52,13 +53,10 @@ void RebuildCompanions(MemberList& members, const std::vector<CScore>& rounds) {
 void ReadMembers(CReadStream& in, MemberList& members) {
     members.clear();
     std::uint32_t n = in.ElementCount(1 + 4);
-    members.resize(n);
-    for (auto& m : members) {
+    ReadElements(members, n, [&](CMember& m) {
         m.group = in.String();
-        m.names.resize(in.NestedCount(1));
-        for (auto& s : m.names)
-            s = in.String();
-    }
+        ReadElements(m.names, in.NestedCount(1), [&](std::string& s) { s = in.String(); });
+    });
 }
 
 void WriteMembers(CWriteStream& out, const MemberList& members) {

@@ -1,5 +1,6 @@
 #include "core/records/Score.h"
 
+#include "core/datafile/ReadElements.h"
 #include "core/datafile/Stream.h"
 #include "core/records/ControlGross.h"
 #include "core/records/Course.h"
@@ -59,9 +60,7 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
     green = in.String();
     tee = in.String();
     std::uint32_t nh = in.NestedCount(CScoreHalf::kMinStoredSize);
-    halves.resize(nh);
-    for (auto& h : halves)
-        h.Read(in, v);
+    ReadElements(halves, nh, [&](CScoreHalf& h) { h.Read(in, v); });
     totalPar = in.I16();
     totalYards = in.I16();
     totalScore = in.I16();
@@ -99,9 +98,7 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
         ComputeFgolfDifferential();
     }
     std::uint32_t nm = in.NestedCount(CScoreMatch::kMinStoredSize);
-    matches.resize(nm);
-    for (auto& m : matches)
-        m.Read(in);
+    ReadElements(matches, nm, [&](CScoreMatch& m) { m.Read(in); });
     if (v >= kV113) {
         startHour = in.U8();
         startMinute = in.U8();

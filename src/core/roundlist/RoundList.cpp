@@ -103,116 +103,121 @@ int CRoundList::CheckedCount() const {
 
 namespace {
 
-// The exchange sort "for each i, for each later j, swap when j's date is earlier" gives rounds
-// on the same date an order of its own, which the list has always shown. It is quadratic, so
-// this computes the same permutation faster:
-// - dates already ascending: nothing is exchanged;
-// - all dates different: any sort gives the one possible order;
-// - dates descending (the list sorted newest first): each pass takes the first round of the
-//   earliest date and turns every other date's group left by one, so a group comes out turned
-//   by the number of rounds taken before it;
-// - otherwise: pass i carries its hand along the chain of "first later round with an earlier
-//   date" and moves each link one step along it; a min-tree over the positions finds each link
-//   in O(log n) instead of scanning.
-class CMinTree {
+// Counts over positions 0..n-1: add one at a position, count those before a position, find the
+// k-th position still counted.
+class CFenwick {
   public:
-    explicit CMinTree(const std::vector<std::int32_t>& keys) {
-        size_ = 1;
-        while (size_ < keys.size())
-            size_ *= 2;
-        tree_.assign(2 * size_, std::numeric_limits<std::int32_t>::max());
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            tree_[size_ + i] = keys[i];
-        for (std::size_t i = size_ - 1; i >= 1; --i)
-            tree_[i] = std::min(tree_[2 * i], tree_[2 * i + 1]);
+    explicit CFenwick(std::size_t n) : tree_(n + 1, 0) {}
+    void Add(std::size_t pos, int delta) {
+        for (std::size_t i = pos + 1; i < tree_.size(); i += i & (~i + 1))
+            tree_[i] += delta;
     }
-    void Set(std::size_t pos, std::int32_t key) {
-        std::size_t i = size_ + pos;
-        tree_[i] = key;
-        for (i /= 2; i >= 1; i /= 2)
-            tree_[i] = std::min(tree_[2 * i], tree_[2 * i + 1]);
+    // How many are counted at positions before pos.
+    int Before(std::size_t pos) const {
+        int sum = 0;
+        for (std::size_t i = pos; i > 0; i -= i & (~i + 1))
+            sum += tree_[i];
+        return sum;
     }
-    // First position at or after `from` whose key is below `key`, or npos.
-    std::size_t FirstBelow(std::size_t from, std::int32_t key) const {
-        return Find(1, 0, size_, from, key);
+    // The position of the k-th (0-based) counted one; the counts must all be 0 or 1.
+    std::size_t Find(int k) const {
+        std::size_t pos = 0;
+        std::size_t step = 1;
+        while (step * 2 < tree_.size())
+            step *= 2;
+        for (; step > 0; step /= 2) {
+            if (pos + step < tree_.size() && tree_[pos + step] <= k) {
+                pos += step;
+                k -= tree_[pos];
+            }
+        }
+        return pos; // 1-based pos + 1 is the answer's index; as 0-based this is pos
     }
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
   private:
-    std::size_t Find(std::size_t node, std::size_t lo, std::size_t hi, std::size_t from,
-                     std::int32_t key) const {
-        if (hi <= from || tree_[node] >= key) return npos;
-        if (hi - lo == 1) return lo;
-        std::size_t mid = (lo + hi) / 2;
-        std::size_t r = Find(2 * node, lo, mid, from, key);
-        return r != npos ? r : Find(2 * node + 1, mid, hi, from, key);
-    }
-    std::size_t size_ = 1;
-    std::vector<std::int32_t> tree_;
+    std::vector<int> tree_;
 };
 
 } // namespace
 
+// The exchange sort "for each i, for each later j, swap when j's date is earlier" gives rounds
+// on the same date an order of its own, which the list has always shown. It is quadratic; this
+// gives the same order in O(n log n), one date at a time from the earliest:
+// - The rounds of dates up to d come out in the order the exchange sort gives the list of just
+//   those rounds (the later dates never change their relative order), so date d's group is the
+//   latest date of such a list.
+// - In that list, a round of the latest date moves only when it stands where a pass starts: the
+//   pass carries it over the run of latest-date rounds behind it and leaves it at the end of the
+//   run. From the group's first round on, every pass starts on that run, so the run is a queue
+//   that turns head to tail once for each earlier-dated round behind the group's first round,
+//   and each further round of the group joins its tail once the run has passed the
+//   earlier-dated rounds in front of it.
+// - The turning queue is a ring with a head; a round joining goes just before the head. The
+//   place each joins at is known in advance, so a count over free places, filled from the last
+//   joiner back, gives the final ring.
 void ExchangeSortByDate(std::vector<const CScore*>& rounds) {
     const std::size_t n = rounds.size();
-    auto date = [&](std::size_t i) { return rounds[i]->date; };
-    bool ascending = true, descending = true;
-    for (std::size_t i = 1; i < n; ++i) {
-        if (date(i) < date(i - 1)) ascending = false;
-        if (date(i) > date(i - 1)) descending = false;
-    }
+    if (n < 2) return;
+    bool ascending = true;
+    for (std::size_t i = 1; i < n && ascending; ++i)
+        ascending = rounds[i]->date >= rounds[i - 1]->date;
     if (ascending) return;
-    if (descending) {
-        std::vector<const CScore*> out;
-        out.reserve(n);
-        std::size_t taken = 0;
-        std::size_t end = n;
-        while (end > 0) {
-            std::size_t begin = end - 1;
-            while (begin > 0 && date(begin - 1) == date(end - 1))
-                --begin;
-            const std::size_t count = end - begin;
-            const std::size_t turn = taken % count;
-            for (std::size_t k = 0; k < count; ++k)
-                out.push_back(rounds[begin + (turn + k) % count]);
-            taken += count;
-            end = begin;
-        }
-        rounds = std::move(out);
-        return;
-    }
-    std::vector<std::int32_t> keys(n);
+
+    // Positions grouped by date, dates ascending, positions ascending within a date.
+    std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
-        keys[i] = date(i);
-    std::vector<std::int32_t> sorted = keys;
-    std::sort(sorted.begin(), sorted.end());
-    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
-        std::sort(rounds.begin(), rounds.end(),
-                  [](const CScore* a, const CScore* b) { return a->date < b->date; });
-        return;
-    }
-    CMinTree tree(keys);
-    std::vector<std::size_t> chain;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        chain.assign(1, i);
-        for (std::size_t p = i;;) {
-            std::size_t q = tree.FirstBelow(p + 1, keys[p]);
-            if (q == CMinTree::npos) break;
-            chain.push_back(q);
-            p = q;
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return rounds[a]->date < rounds[b]->date;
+    });
+
+    std::vector<const CScore*> out;
+    out.reserve(n);
+    CFenwick earlier(n); // positions of the rounds of the dates already done
+    int earlierCount = 0;
+    std::vector<std::size_t> joinAt;
+    std::vector<const CScore*> ring;
+    for (std::size_t g = 0; g < n;) {
+        std::size_t end = g;
+        while (end < n && rounds[order[end]]->date == rounds[order[g]]->date)
+            ++end;
+        const std::size_t c = end - g;
+        const int before = earlier.Before(order[g]);
+        // Where each round joins the ring, and where the head ends.
+        joinAt.assign(c, 0);
+        std::size_t head = 0;
+        long long turned = 0;
+        for (std::size_t j = 0; j < c; ++j) {
+            const long long passed = earlier.Before(order[g + j]) - before;
+            if (j > 0) {
+                head = static_cast<std::size_t>((static_cast<long long>(head) + passed - turned) %
+                                                static_cast<long long>(j));
+                joinAt[j] = head;
+                ++head;
+            }
+            turned = passed;
         }
-        if (chain.size() == 1) continue;
-        // The hand ends at i with the last link; every other link moves to the next one.
-        const CScore* last = rounds[chain.back()];
-        for (std::size_t t = chain.size() - 1; t > 0; --t) {
-            rounds[chain[t]] = rounds[chain[t - 1]];
-            keys[chain[t]] = keys[chain[t - 1]];
-            tree.Set(chain[t], keys[chain[t]]);
+        const long long behind = earlierCount - before;
+        head = static_cast<std::size_t>((static_cast<long long>(head) + behind - turned) %
+                                        static_cast<long long>(c));
+        // The final ring: the last joiner takes its place among all free places, and so on back.
+        ring.assign(c, nullptr);
+        CFenwick free(c);
+        for (std::size_t k = 0; k < c; ++k)
+            free.Add(k, 1);
+        for (std::size_t j = c; j-- > 0;) {
+            const std::size_t at = free.Find(static_cast<int>(joinAt[j]));
+            ring[at] = rounds[order[g + j]];
+            free.Add(at, -1);
         }
-        rounds[i] = last;
-        keys[i] = last->date;
-        tree.Set(i, keys[i]);
+        for (std::size_t k = 0; k < c; ++k)
+            out.push_back(ring[(head + k) % c]);
+        for (std::size_t j = g; j < end; ++j)
+            earlier.Add(order[j], 1);
+        earlierCount += static_cast<int>(c);
+        g = end;
     }
+    rounds = std::move(out);
 }
 
 std::vector<const CScore*> CollectCheckedRounds(const CGolfDoc& doc, const CRoundList& list,

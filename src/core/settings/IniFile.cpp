@@ -9,16 +9,13 @@ namespace ll {
 
 namespace {
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        unsigned char x = static_cast<unsigned char>(a[i]);
-        unsigned char y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+// The look-up form of a section or key name: ASCII letters in lower case, other bytes as
+// they are.
+std::string Folded(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -58,10 +55,9 @@ CIniFile CIniFile::Parse(std::string_view bytes) {
         std::string_view value = Trim(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        bool seen = false;
-        for (auto& e : current->entries)
-            if (EqualNoCase(e.key, key)) seen = true; // the first occurrence wins
-        if (!seen) current->entries.push_back({std::string(key), std::string(value)});
+        // The first occurrence of a key wins.
+        if (current->index.emplace(Folded(key), current->entries.size()).second)
+            current->entries.push_back({std::string(key), std::string(value)});
     }
     return ini;
 }
@@ -74,25 +70,34 @@ std::optional<CIniFile> CIniFile::Load(const std::string& path) {
     return Parse(s.str());
 }
 
+void CIniFile::CSection::Reindex() {
+    index.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        index.emplace(Folded(entries[i].key), i);
+}
+
+void CIniFile::ReindexSections() {
+    sectionIndex_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        sectionIndex_.emplace(Folded(sections_[i].name), i);
+}
+
 const CIniFile::CSection* CIniFile::FindSection(std::string_view name) const {
-    for (const auto& s : sections_)
-        if (EqualNoCase(s.name, name)) return &s;
-    return nullptr;
+    auto it = sectionIndex_.find(Folded(name));
+    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
 }
 
 CIniFile::CSection& CIniFile::SectionFor(std::string_view name) {
-    for (auto& s : sections_)
-        if (EqualNoCase(s.name, name)) return s;
-    sections_.push_back({std::string(name), {}});
-    return sections_.back();
+    auto [it, added] = sectionIndex_.emplace(Folded(name), sections_.size());
+    if (added) sections_.push_back({std::string(name), {}, {}});
+    return sections_[it->second];
 }
 
 const CIniFile::CEntry* CIniFile::Find(std::string_view section, std::string_view key) const {
     const CSection* s = FindSection(section);
     if (!s) return nullptr;
-    for (const auto& e : s->entries)
-        if (EqualNoCase(e.key, key)) return &e;
-    return nullptr;
+    auto it = s->index.find(Folded(key));
+    return it == s->index.end() ? nullptr : &s->entries[it->second];
 }
 
 std::string CIniFile::GetString(std::string_view section, std::string_view key,
@@ -134,12 +139,11 @@ std::vector<std::string> CIniFile::Keys(std::string_view section) const {
 
 void CIniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
     CSection& s = SectionFor(section);
-    for (auto& e : s.entries)
-        if (EqualNoCase(e.key, key)) {
-            e.value = std::string(value);
-            return;
-        }
-    s.entries.push_back({std::string(key), std::string(value)});
+    auto [it, added] = s.index.emplace(Folded(key), s.entries.size());
+    if (added)
+        s.entries.push_back({std::string(key), std::string(value)});
+    else
+        s.entries[it->second].value = std::string(value);
 }
 
 void CIniFile::SetInt(std::string_view section, std::string_view key, long long value) {
@@ -147,19 +151,20 @@ void CIniFile::SetInt(std::string_view section, std::string_view key, long long 
 }
 
 void CIniFile::RemoveSection(std::string_view section) {
-    for (auto it = sections_.begin(); it != sections_.end(); ++it)
-        if (EqualNoCase(it->name, section)) {
-            sections_.erase(it);
-            return;
-        }
+    auto it = sectionIndex_.find(Folded(section));
+    if (it == sectionIndex_.end()) return;
+    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    ReindexSections();
 }
 
 void CIniFile::RemoveKey(std::string_view section, std::string_view key) {
-    for (auto& s : sections_)
-        if (EqualNoCase(s.name, section)) {
-            std::erase_if(s.entries, [&](const CEntry& e) { return EqualNoCase(e.key, key); });
-            return;
-        }
+    auto it = sectionIndex_.find(Folded(section));
+    if (it == sectionIndex_.end()) return;
+    CSection& s = sections_[it->second];
+    auto k = s.index.find(Folded(key));
+    if (k == s.index.end()) return;
+    s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(k->second));
+    s.Reindex();
 }
 
 std::string CIniFile::Serialize() const {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ll {
@@ -48,15 +49,21 @@ class CIniFile {
     struct CEntry {
         std::string key, value;
     };
+    // Names are looked up by their ASCII-lower-case form, so that reading a file and every
+    // look-up take time linear in the text, however many keys a section holds.
     struct CSection {
         std::string name;
         std::vector<CEntry> entries;
+        std::unordered_map<std::string, std::size_t> index; // lower-case key -> entry
+        void Reindex();
     };
     const CSection* FindSection(std::string_view name) const;
     CSection& SectionFor(std::string_view name);
     const CEntry* Find(std::string_view section, std::string_view key) const;
+    void ReindexSections();
 
     std::vector<CSection> sections_;
+    std::unordered_map<std::string, std::size_t> sectionIndex_; // lower-case name -> section
 };
 
 } // namespace ll
