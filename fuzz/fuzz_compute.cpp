@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CFgolfRevisedResult revised = ComputeFgolfRevisedDeclaration(checked, doc.fgolf);
     if (revised.ok)
-        (void)WriteFgolfRevisedDeclaration(doc.fgolf, DefaultDeclarationRows(revised.slots),
+        (void)WriteFgolfRevisedDeclaration(doc.fgolf, DefaultDeclarationRows(revised.slotRounds),
                                            revised.counted, revised.handicap);
     (void)FgolfNewRoundNotice(checked, doc.fgolf);
 
