@@ -163,7 +163,9 @@ TEST(MemberDictionaryEdit, RenameGroup) {
         EXPECT_EQ(r.index, c.index) << c.what;
         EXPECT_EQ(r.rounds, c.rounds) << c.what;
         EXPECT_EQ(GroupNames(doc), c.groups) << c.what;
-        if (c.status == ENameEdit::Done) EXPECT_EQ(NamesOf(doc, c.index), c.namesAfter) << c.what;
+        if (c.status == ENameEdit::Done) {
+            EXPECT_EQ(NamesOf(doc, c.index), c.namesAfter) << c.what;
+        }
         EXPECT_EQ(Mates(doc), c.mates) << c.what;
         EXPECT_EQ(doc.IsModified(), c.status == ENameEdit::Done) << c.what;
         if (c.status == ENameEdit::Done) {
