@@ -93,24 +93,7 @@ CEditMember::CEditMember(CMainFrame& frame, CLinksLedgerApp& app, QWidget* paren
         names_->Refill();
     });
 
-    auto* rebuild = new QPushButton(QStringLiteral("再構築(&R)"), this);
-    rebuild->setObjectName(QStringLiteral("rebuild"));
-    rebuild->setAccessibleName(QStringLiteral("再構築"));
-    rebuild->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
-    close->setObjectName(QStringLiteral("close"));
-    close->setAccessibleName(QStringLiteral("閉じる"));
-    close->setDefault(true);
-    connect(rebuild, &QPushButton::clicked, this, &CEditMember::OnRebuild);
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(rebuild);
-    row->addStretch(1);
-    row->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addLayout(row);
+    LayOutEditorDialog(this, tabs_, [this] { OnRebuild(); });
     groups_->Refill();
     groups_->List()->setFocus();
 }

@@ -8,7 +8,9 @@
 #include "app/shell/QtText.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -277,6 +279,27 @@ void CNameListPage::OnMove(ENameMove move) {
         Refill(to);
         Changed();
     }
+}
+
+void LayOutEditorDialog(QDialog* dialog, QWidget* tabs, std::function<void()> onRebuild) {
+    auto* rebuild = new QPushButton(QStringLiteral("再構築(&R)"), dialog);
+    rebuild->setObjectName(QStringLiteral("rebuild"));
+    rebuild->setAccessibleName(QStringLiteral("再構築"));
+    rebuild->setAutoDefault(false);
+    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), dialog);
+    close->setObjectName(QStringLiteral("close"));
+    close->setAccessibleName(QStringLiteral("閉じる"));
+    close->setDefault(true);
+    QObject::connect(rebuild, &QPushButton::clicked, dialog, std::move(onRebuild));
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::accept);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(rebuild);
+    row->addStretch(1);
+    row->addWidget(close);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(tabs);
+    layout->addLayout(row);
 }
 
 } // namespace ll::app

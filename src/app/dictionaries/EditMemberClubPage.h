@@ -18,6 +18,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
+class QDialog;
 
 namespace ll::app {
 
@@ -84,5 +85,9 @@ class CNameListPage : public QWidget {
     QVBoxLayout* buttons_;
     int lastRow_ = -1;
 };
+
+// Lays out an editor dialog: the tabs above a row of "再構築(&R)" (runs onRebuild) and the
+// default button "閉じる(&C)".
+void LayOutEditorDialog(QDialog* dialog, QWidget* tabs, std::function<void()> onRebuild);
 
 } // namespace ll::app

@@ -161,14 +161,4 @@ void CResultSheetDlg::accept() {
     QDialog::accept(); // closes after a failed write too
 }
 
-void RunResultSheet(CLinksLedgerApp& app, QWidget* parent) {
-    QString written;
-    {
-        CResultSheetDlg dlg(app, parent);
-        if (dlg.exec() != QDialog::Accepted) return;
-        written = dlg.WrittenPath();
-    }
-    if (!written.isEmpty()) ShowTextFile(parent, app, written);
-}
-
 } // namespace ll::app

@@ -34,7 +34,4 @@ class CResultSheetDlg : public QDialog {
     QString written_;
 };
 
-// Opens the dialog and shows the written file in the viewer.
-void RunResultSheet(CLinksLedgerApp& app, QWidget* parent);
-
 } // namespace ll::app

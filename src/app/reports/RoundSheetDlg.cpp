@@ -251,14 +251,4 @@ void CRoundSheetDlg::accept() {
     QDialog::accept(); // closes after a failed write too
 }
 
-void RunRoundSheet(CLinksLedgerApp& app, QWidget* parent) {
-    QString written;
-    {
-        CRoundSheetDlg dlg(app, parent);
-        if (dlg.exec() != QDialog::Accepted) return;
-        written = dlg.WrittenPath();
-    }
-    if (!written.isEmpty()) ShowTextFile(parent, app, written);
-}
-
 } // namespace ll::app

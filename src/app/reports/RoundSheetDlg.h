@@ -41,7 +41,4 @@ class CRoundSheetDlg : public QDialog {
     QString written_;
 };
 
-// Opens the dialog and shows the written file in the viewer.
-void RunRoundSheet(CLinksLedgerApp& app, QWidget* parent);
-
 } // namespace ll::app
