@@ -1,8 +1,10 @@
 #include "core/whs/WhsHistory.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <numeric>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -14,6 +16,57 @@ struct CScoreEntry {
     int result = 0; // index into CWhsHistory::rounds
     int differential = 0;
     int adjustment = 0;
+};
+
+// The scoring record: the most recent 20 scores, kept in the order of their differentials with
+// the reductions they carry (equal ones: the earlier score first), so that the lowest stand at
+// the front without a sort on every revision. A reduction lowers all of them alike, which
+// keeps the order.
+class CRecord {
+  public:
+    explicit CRecord(std::vector<CScoreEntry>& scores) : scores_(scores) {}
+
+    // The score just appended to scores enters; the oldest leaves when there are 20.
+    void Enter() {
+        const int j = static_cast<int>(scores_.size()) - 1;
+        if (sorted_.size() == kWhsRecordSize)
+            std::erase_if(sorted_, [&](const CItem& e) { return e.score == j - kWhsRecordSize; });
+        const CItem item{Value(j), j};
+        sorted_.insert(std::upper_bound(sorted_.begin(), sorted_.end(), item), item);
+    }
+    void Reduce(int by) {
+        for (CItem& e : sorted_) {
+            e.value += by;
+            scores_[static_cast<std::size_t>(e.score)].adjustment += by;
+        }
+    }
+    std::optional<int> Index() const {
+        std::array<int, kWhsRecordSize> values{};
+        for (std::size_t i = 0; i < sorted_.size(); ++i)
+            values[i] = sorted_[i].value;
+        return WhsIndexFromLowest(std::span<const int>(values.data(), sorted_.size()));
+    }
+    // The scores (indexes into scores) that make the index.
+    std::vector<int> Used() const {
+        std::vector<int> used;
+        const int lowest = WhsIndexRule(static_cast<int>(sorted_.size())).lowest;
+        for (int i = 0; i < lowest; ++i)
+            used.push_back(sorted_[static_cast<std::size_t>(i)].score);
+        return used;
+    }
+
+  private:
+    struct CItem {
+        int value;
+        int score;
+        auto operator<=>(const CItem&) const = default;
+    };
+    int Value(int j) const {
+        const CScoreEntry& e = scores_[static_cast<std::size_t>(j)];
+        return e.differential + e.adjustment;
+    }
+    std::vector<CScoreEntry>& scores_;
+    std::vector<CItem> sorted_;
 };
 
 std::optional<int> LastIndexWhere(const std::vector<CWhsRevision>& revisions, auto pred) {
@@ -49,17 +102,19 @@ CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseLis
 
     std::vector<int> order(rounds.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    auto earlier = [&](int a, int b) {
         return rounds[static_cast<std::size_t>(a)].date < rounds[static_cast<std::size_t>(b)].date;
-    });
+    };
+    // The document keeps its rounds by date; sort only when it does not.
+    if (!std::is_sorted(order.begin(), order.end(), earlier))
+        std::stable_sort(order.begin(), order.end(), earlier);
 
     std::vector<CScoreEntry> scores;
     std::optional<int> current;
     // Revisions that may still be the lowest of a window, their indexes rising from the front.
     std::deque<std::pair<std::int64_t, int>> lows;
     std::optional<std::int64_t> lastScoreDay;
-    std::vector<int> recordValues;
-    recordValues.reserve(kWhsRecordSize);
+    CRecord record(scores);
 
     for (int i = 0; i < n;) {
         const std::int32_t date =
@@ -94,23 +149,14 @@ CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseLis
             if (!s.Counts()) continue;
             scored = true;
             scores.push_back({r, *s.differential, 0});
+            record.Enter();
             if (current) {
                 out.exceptional = WhsExceptionalReduction(*s.exact, *current);
-                if (out.exceptional != 0) {
-                    const std::size_t from =
-                        scores.size() > kWhsRecordSize ? scores.size() - kWhsRecordSize : 0;
-                    for (std::size_t j = from; j < scores.size(); ++j)
-                        scores[j].adjustment += out.exceptional;
-                }
+                if (out.exceptional != 0) record.Reduce(out.exceptional);
             }
         }
         if (scored) {
-            const std::size_t from =
-                scores.size() > kWhsRecordSize ? scores.size() - kWhsRecordSize : 0;
-            recordValues.clear();
-            for (std::size_t j = from; j < scores.size(); ++j)
-                recordValues.push_back(scores[j].differential + scores[j].adjustment);
-            if (std::optional<int> computed = WhsIndexFromDifferentials(recordValues)) {
+            if (std::optional<int> computed = record.Index()) {
                 CWhsRevision rev;
                 rev.date = date;
                 rev.computed = *computed;
@@ -142,24 +188,15 @@ CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseLis
         i = end;
     }
 
-    // The record as it stands: the most recent 20, and the lowest of them that are used.
+    // The record as it stands: the most recent 20, and the lowest of them that are used (equal
+    // differentials: the earlier score).
     const std::size_t from = scores.size() > kWhsRecordSize ? scores.size() - kWhsRecordSize : 0;
     for (std::size_t j = 0; j < scores.size(); ++j)
         h.rounds[static_cast<std::size_t>(scores[j].result)].adjustment = scores[j].adjustment;
-    std::vector<std::size_t> record;
-    for (std::size_t j = from; j < scores.size(); ++j) {
+    for (std::size_t j = from; j < scores.size(); ++j)
         h.rounds[static_cast<std::size_t>(scores[j].result)].inRecord = true;
-        record.push_back(j);
-    }
-    const int lowest = WhsIndexRule(static_cast<int>(record.size())).lowest;
-    // Equal differentials: the earlier score is the one marked used.
-    std::stable_sort(record.begin(), record.end(), [&](std::size_t a, std::size_t b) {
-        return scores[a].differential + scores[a].adjustment <
-               scores[b].differential + scores[b].adjustment;
-    });
-    for (int j = 0; j < lowest; ++j)
-        h.rounds[static_cast<std::size_t>(scores[record[static_cast<std::size_t>(j)]].result)]
-            .used = true;
+    for (int j : record.Used())
+        h.rounds[static_cast<std::size_t>(scores[static_cast<std::size_t>(j)].result)].used = true;
 
     h.scores = static_cast<int>(scores.size());
     h.handicapIndex = current;

@@ -116,15 +116,20 @@ bool CollectHoles(const CScore& r, const CCourse* course, CWhsRoundScore& s) {
 
 // Ranks by stroke index, ties in play order; none when any stroke index is missing.
 bool RankHoles(CWhsRoundScore& s) {
+    // Insertion sort: stable, and without the allocation of std::stable_sort, for 18 holes.
     std::array<int, 18> order{};
     for (int i = 0; i < s.holeCount; ++i) {
-        if (s.hole[static_cast<std::size_t>(i)].strokeIndex == 0) return false;
-        order[static_cast<std::size_t>(i)] = i;
+        const int si = s.hole[static_cast<std::size_t>(i)].strokeIndex;
+        if (si == 0) return false;
+        int j = i;
+        for (;
+             j > 0 &&
+             s.hole[static_cast<std::size_t>(order[static_cast<std::size_t>(j - 1)])].strokeIndex >
+                 si;
+             --j)
+            order[static_cast<std::size_t>(j)] = order[static_cast<std::size_t>(j - 1)];
+        order[static_cast<std::size_t>(j)] = i;
     }
-    std::stable_sort(order.begin(), order.begin() + s.holeCount, [&](int x, int y) {
-        return s.hole[static_cast<std::size_t>(x)].strokeIndex <
-               s.hole[static_cast<std::size_t>(y)].strokeIndex;
-    });
     for (int rank = 0; rank < s.holeCount; ++rank)
         s.hole[static_cast<std::size_t>(order[static_cast<std::size_t>(rank)])].rank =
             static_cast<std::int8_t>(rank + 1);

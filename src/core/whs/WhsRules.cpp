@@ -31,17 +31,6 @@ int WhsPlayingHandicap(int courseHandicap, int allowancePercent) {
     return static_cast<int>(WhsRound(std::int64_t{courseHandicap} * allowancePercent, 100));
 }
 
-int WhsStrokesReceived(int courseHandicap, int rank, int holes) {
-    if (courseHandicap >= 0)
-        return courseHandicap / holes + (rank <= courseHandicap % holes ? 1 : 0);
-    const int back = -courseHandicap;
-    return -(back / holes) - (rank > holes - back % holes ? 1 : 0);
-}
-
-int WhsHoleLimit(int par, std::optional<int> strokesReceived) {
-    return strokesReceived ? par + 2 + *strokesReceived : par + 5;
-}
-
 CWhsIndexRule WhsIndexRule(int count) {
     // {fewest scores, lowest used, adjustment}, by the size of the record.
     struct CRow {
@@ -63,18 +52,23 @@ CWhsIndexRule WhsIndexRule(int count) {
     return {};
 }
 
-std::optional<int> WhsIndexFromDifferentials(std::span<const int> differentials) {
-    const int count = static_cast<int>(std::min<std::size_t>(differentials.size(), 20));
-    const CWhsIndexRule rule = WhsIndexRule(count);
+std::optional<int> WhsIndexFromLowest(std::span<const int> ascending) {
+    const CWhsIndexRule rule = WhsIndexRule(static_cast<int>(ascending.size()));
     if (rule.lowest == 0) return std::nullopt;
-    std::array<int, 20> sorted{};
-    std::copy(differentials.end() - count, differentials.end(), sorted.begin());
-    std::partial_sort(sorted.begin(), sorted.begin() + rule.lowest, sorted.begin() + count);
     std::int64_t sum = 0;
     for (int i = 0; i < rule.lowest; ++i)
-        sum += sorted[static_cast<std::size_t>(i)];
+        sum += ascending[static_cast<std::size_t>(i)];
     const std::int64_t index = WhsRound(sum, rule.lowest) + rule.adjustment;
     return static_cast<int>(std::min<std::int64_t>(index, kWhsMaxIndex));
+}
+
+std::optional<int> WhsIndexFromDifferentials(std::span<const int> differentials) {
+    const std::size_t count = std::min<std::size_t>(differentials.size(), kWhsRecordSize);
+    std::array<int, kWhsRecordSize> sorted{};
+    std::copy(differentials.end() - static_cast<std::ptrdiff_t>(count), differentials.end(),
+              sorted.begin());
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count));
+    return WhsIndexFromLowest(std::span<const int>(sorted.data(), count));
 }
 
 CWhsCapped WhsApplyCaps(int computed, int lowIndex) {

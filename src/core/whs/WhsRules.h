@@ -51,10 +51,17 @@ int WhsPlayingHandicap(int courseHandicap, int allowancePercent);
 // Strokes received on the hole of the given rank (1..holes, holes 18 or 9; for 18 holes the
 // rank is the stroke index): courseHandicap / holes on every hole, one more on the ranks up to
 // courseHandicap mod holes. A plus handicap gives strokes back from the highest rank down.
-int WhsStrokesReceived(int courseHandicap, int rank, int holes);
+constexpr int WhsStrokesReceived(int courseHandicap, int rank, int holes) {
+    if (courseHandicap >= 0)
+        return courseHandicap / holes + (rank <= courseHandicap % holes ? 1 : 0);
+    const int back = -courseHandicap;
+    return -(back / holes) - (rank > holes - back % holes ? 1 : 0);
+}
 // The most a hole counts in the adjusted gross score: net double bogey, or par + 5 while the
 // player has no index yet.
-int WhsHoleLimit(int par, std::optional<int> strokesReceived);
+constexpr int WhsHoleLimit(int par, std::optional<int> strokesReceived) {
+    return strokesReceived ? par + 2 + *strokesReceived : par + 5;
+}
 
 // How many of the lowest differentials make the index, and the adjustment added to their
 // average (tenths), for a record of `count` scores; {0, 0} below three scores.
@@ -68,6 +75,8 @@ CWhsIndexRule WhsIndexRule(int count);
 // already carrying its exceptional-score adjustment): the average of the lowest, rounded to a
 // tenth, plus the rule's adjustment, at most 54.0. None below three scores.
 std::optional<int> WhsIndexFromDifferentials(std::span<const int> differentials);
+// The same from the differentials of a record already in ascending order.
+std::optional<int> WhsIndexFromLowest(std::span<const int> ascending);
 
 enum class EWhsCap { None, Soft, Hard };
 struct CWhsCapped {
