@@ -248,6 +248,22 @@ TEST(WhsRound, RatingAndSlopeComeFromTheRoundThenTheDictionary) {
         EXPECT_EQ(s.slope, c.slope) << c.what;
     }
 
+    // What the sheet offers before the round's own values: the same look-up without them.
+    CScore own = base;
+    own.whs.rating = 731;
+    own.whs.slope = 140;
+    own.jgaCourseRating = 722;
+    CWhsPlayedUnder offered = WhsDefaultValues(own, CourseList{course});
+    EXPECT_EQ(offered.holes, 18);
+    EXPECT_EQ(offered.rating, 722);
+    EXPECT_EQ(offered.slope, 128);
+    own = nine;
+    own.whs.rating = 365;
+    offered = WhsDefaultValues(own, CourseList{course});
+    EXPECT_EQ(offered.holes, 9);
+    EXPECT_EQ(offered.rating, 357);
+    EXPECT_EQ(offered.slope, 126);
+
     // Without a dictionary course: the JGA rating serves, a slope is missing.
     CScore r = base;
     r.jgaCourseRating = 715;

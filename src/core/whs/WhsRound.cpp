@@ -59,24 +59,27 @@ std::optional<int> Positive(int v) {
     return v > 0 ? std::optional<int>(v) : std::nullopt;
 }
 
-void LookUpValues(const CScore& r, const CCourse* course, CWhsRoundScore& s) {
+// own: whether the round's own rating and slope come first.
+void LookUpValues(const CScore& r, const CCourse* course, CWhsRoundScore& s, bool own) {
     const std::string& nameA = r.halves[static_cast<std::size_t>(s.halfA)].name;
+    const int ownRating = own ? r.whs.rating : -1;
+    const int ownSlope = own ? r.whs.slope : 0;
     if (s.holes == 18) {
         const std::string& nameB = r.halves[static_cast<std::size_t>(s.halfB)].name;
-        s.rating = Positive(r.whs.rating);
+        s.rating = Positive(ownRating);
         if (!s.rating) s.rating = Positive(r.jgaCourseRating);
         if (!s.rating && course) {
             const int i = FindCourseRate(*course, r.green, nameA, nameB, r.tee);
             if (i >= 0) s.rating = Positive(course->rates[static_cast<std::size_t>(i)].rating);
         }
-        s.slope = Positive(r.whs.slope);
+        s.slope = Positive(ownSlope);
         if (!s.slope && course) {
             const int i = FindCourseSlope(*course, r.green, nameA, nameB, r.tee);
             if (i >= 0) s.slope = Positive(course->slopes[static_cast<std::size_t>(i)].slope);
         }
     } else {
-        s.rating = Positive(r.whs.rating);
-        s.slope = Positive(r.whs.slope);
+        s.rating = Positive(ownRating);
+        s.slope = Positive(ownSlope);
         const int i = course ? FindCourseNineRate(*course, r.green, nameA, r.tee) : -1;
         if (i >= 0) {
             const CCourseNineRate& nine = course->nineRates[static_cast<std::size_t>(i)];
@@ -177,7 +180,7 @@ CWhsRoundScore WhsScoreRound(const CScore& r, const CCourse* course,
     s.indexInEffect = indexInEffect;
     ChooseHoles(r, s);
     if (s.holes != 0) {
-        LookUpValues(r, course, s);
+        LookUpValues(r, course, s, true);
         const bool parOk = CollectHoles(r, course, s);
         if (s.holes == 9 && !indexInEffect) Fail(s, EWhsReason::NineWithoutIndex);
         if (!parOk) Fail(s, EWhsReason::NoPar);
@@ -210,6 +213,19 @@ CWhsRoundScore WhsScoreRound(const CScore& round, const CourseList& courses,
     const int c = FindCourse(courses, round.course);
     return WhsScoreRound(round, c >= 0 ? &courses[static_cast<std::size_t>(c)] : nullptr,
                          indexInEffect);
+}
+
+CWhsPlayedUnder WhsDefaultValues(const CScore& round, const CourseList& courses) {
+    CWhsRoundScore s;
+    ChooseHoles(round, s);
+    CWhsPlayedUnder v;
+    v.holes = s.holes;
+    if (s.holes == 0) return v;
+    const int c = FindCourse(courses, round.course);
+    LookUpValues(round, c >= 0 ? &courses[static_cast<std::size_t>(c)] : nullptr, s, false);
+    v.rating = s.rating;
+    v.slope = s.slope;
+    return v;
 }
 
 // ---- course handicap of a tee ----------------------------------------------------------------

@@ -87,6 +87,15 @@ CWhsRoundScore WhsScoreRound(const CScore& round, const CCourse* course,
 CWhsRoundScore WhsScoreRound(const CScore& round, const CourseList& courses,
                              std::optional<int> indexInEffect);
 
+// What a round takes when it has no rating or slope of its own (for 18 holes its JGA course
+// rating, else the dictionary's): the values a score sheet offers before they are edited.
+struct CWhsPlayedUnder {
+    int holes = 0; // 18, 9, or 0 when the round has no score of either kind
+    std::optional<int> rating;
+    std::optional<int> slope;
+};
+CWhsPlayedUnder WhsDefaultValues(const CScore& round, const CourseList& courses);
+
 // ---- course handicap of a tee ----------------------------------------------------------------
 
 enum class EWhsTeeStatus {
