@@ -248,3 +248,21 @@ TEST(WhsHistory, NineHoleScoresCountOnceThereIsAnIndex) {
     EXPECT_EQ(nine.differential, 179); // 8.3405 + 0.52 x 16.0 + 1.2 = 17.8605
     EXPECT_EQ(nine.indexAfter, 169);   // four scores: 17.9 - 1.0
 }
+
+// Values no course has (a damaged file's) keep every number in bounds instead of overflowing.
+TEST(WhsHistory, AbsurdValuesStayInBounds) {
+    std::vector<CScore> rounds;
+    for (int d = 1; d <= 25; ++d) {
+        CScore r = DifferentialRound(2024, 1, d, 0);
+        r.whs.rating = static_cast<std::int16_t>(d % 2 ? 32767 : 1);
+        r.whs.slope = static_cast<std::int16_t>(d % 3 ? 1 : 32767);
+        r.whs.pcc = static_cast<std::int8_t>(d % 2 ? -128 : 127);
+        rounds.push_back(r);
+    }
+    const CWhsHistory h = ComputeWhsHistory(rounds, {});
+    ASSERT_TRUE(h.handicapIndex);
+    for (const auto& r : h.rounds) {
+        if (r.differential) EXPECT_LE(std::abs(*r.differential), kWhsValueLimit);
+        if (r.courseHandicap) EXPECT_LE(std::abs(*r.courseHandicap), kWhsValueLimit);
+    }
+}

@@ -85,6 +85,11 @@ TEST(WhsRound, MissingStrokeIndexesMatterOnlyWhereTheLimitDependsOnThem) {
         EXPECT_EQ(s.adjustedGross, c.ags) << c.index.value_or(-999);
         EXPECT_EQ(s.differential.has_value(), c.ags.has_value());
     }
+    // Where the stroke indexes cannot tell, a hole is scored as played, without a limit.
+    const CWhsRoundScore s = WhsScoreRound(bogeys, &noIndex, 124);
+    EXPECT_FALSE(s.hole[0].limitKnown);
+    EXPECT_EQ(s.hole[0].counted, 6);
+    EXPECT_TRUE(WhsScoreRound(bogeys, &noIndex, std::nullopt).hole[0].limitKnown);
 }
 
 TEST(WhsRound, WhichHolesMakeTheScore) {

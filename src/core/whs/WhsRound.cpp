@@ -147,7 +147,7 @@ bool AdjustHoles(CWhsRoundScore& s) {
     int ags = 0;
     for (int i = 0; i < n; ++i) {
         CWhsHole& h = s.hole[static_cast<std::size_t>(i)];
-        int limit = 0;
+        std::optional<int> limit;
         if (!s.courseHandicap) {
             limit = WhsHoleLimit(h.par, std::nullopt);
         } else {
@@ -162,9 +162,10 @@ bool AdjustHoles(CWhsRoundScore& s) {
                 known = false; // above the lowest limit the hole could have
             }
         }
-        h.limit = static_cast<std::int16_t>(limit);
-        h.capped = limit != 0 && h.strokes > limit;
-        h.counted = static_cast<std::int16_t>(h.capped ? limit : h.strokes);
+        h.limitKnown = limit.has_value();
+        h.limit = static_cast<std::int16_t>(limit.value_or(0));
+        h.capped = limit && h.strokes > *limit;
+        h.counted = static_cast<std::int16_t>(h.capped ? *limit : h.strokes);
         ags += h.counted;
     }
     if (known) s.adjustedGross = ags;

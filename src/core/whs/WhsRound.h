@@ -54,9 +54,10 @@ struct CWhsHole {
     std::int8_t strokes = -1;    // as entered
     std::int8_t strokeIndex = 0; // the course's, 0 = none
     std::int8_t rank = 0;        // 1..holes, 0 when the stroke indexes are incomplete
-    std::int16_t received = 0;   // strokes received; meaningful when limit is not 0
-    std::int16_t limit = 0;      // most the hole counts; 0 = not known (scored as played)
+    std::int16_t received = 0;   // strokes received (with a course handicap and a known limit)
+    std::int16_t limit = 0;      // most the hole counts, when limitKnown
     std::int16_t counted = 0;    // what the hole adds to the adjusted gross score
+    bool limitKnown = false;     // false: no stroke index to tell; scored as played
     bool capped = false;         // strokes above the limit
 };
 

@@ -20,7 +20,7 @@ CWhsExact WhsNineHoleDifferential(int adjustedGross9, int rating9, int slope9, i
 int WhsCourseHandicap(int index, int slope, int rating, int par) {
     // (index / 10) x slope / 113 + (rating - 10 x par) / 10, over 1130.
     const std::int64_t num = std::int64_t{index} * slope + 113 * (std::int64_t{rating} - 10 * par);
-    return static_cast<int>(WhsRound(num, 1130));
+    return static_cast<int>(std::clamp(WhsRound(num, 1130), -kWhsValueLimit, kWhsValueLimit));
 }
 
 int WhsNineHoleCourseHandicap(int index, int slope9, int rating9, int par9) {

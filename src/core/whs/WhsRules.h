@@ -26,12 +26,20 @@ constexpr std::int64_t WhsRound(std::int64_t num, std::int64_t den) {
     return q;
 }
 
+// Differentials and course handicaps are held within this many tenths (strokes) either way,
+// so that values no real course gives (a damaged file's) overflow nothing further on.
+inline constexpr std::int64_t kWhsValueLimit = 99999;
+
 // A differential before its rounding: num / den tenths, den > 0. Kept exact for the
 // exceptional-score test, which looks at the unrounded value.
 struct CWhsExact {
     std::int64_t num = 0;
     std::int64_t den = 1;
-    int Rounded() const { return static_cast<int>(WhsRound(num, den)); }
+    int Rounded() const {
+        const std::int64_t v = WhsRound(num, den);
+        return static_cast<int>(v < -kWhsValueLimit ? -kWhsValueLimit
+                                                    : (v > kWhsValueLimit ? kWhsValueLimit : v));
+    }
     bool operator==(const CWhsExact&) const = default;
 };
 
