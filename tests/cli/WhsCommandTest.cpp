@@ -170,3 +170,21 @@ TEST(CliWhs, ValuesThatCannotBelongToTheRoundsAreToldOnStderr) {
     EXPECT_EQ(r.code, 0);
     EXPECT_NE(r.err.find("数が合わない"), std::string::npos);
 }
+
+TEST(CliWhs, DumpShowsTheValues) {
+    CTempDir dir;
+    CGolfDoc doc = WhsCliDoc();
+    doc.rounds[1].whs = {0, -5, 712, 131};
+    CRun r = RunCli({"dump", Saved(dir, doc)});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json j = Json::parse(r.out);
+    EXPECT_EQ(j["rounds"][0]["whs"], Json::parse(R"({"flags": 1, "pcc": 0, "rating": -1,
+                                                     "slope": 0})"));
+    EXPECT_EQ(j["rounds"][1]["whs"], Json::parse(R"({"flags": 0, "pcc": -5, "rating": 712,
+                                                     "slope": 131})"));
+    const Json& course = j["courses"][0];
+    EXPECT_EQ(course["slopes"][0], Json::parse(R"({"green": "ベント", "halfA": "ＩＮ",
+        "halfB": "ＯＵＴ", "tee": "レギュラー", "slope": 128})"));
+    EXPECT_EQ(course["nineRates"][0]["rating"], 357);
+    EXPECT_EQ(course["halves"][0]["strokeIndex"], Json::parse("[7, 3, 17, 1, 11, 5, 15, 9, 13]"));
+}
