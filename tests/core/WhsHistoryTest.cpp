@@ -262,7 +262,7 @@ TEST(WhsHistory, AbsurdValuesStayInBounds) {
     const CWhsHistory h = ComputeWhsHistory(rounds, {});
     ASSERT_TRUE(h.handicapIndex);
     for (const auto& r : h.rounds) {
-        if (r.differential) EXPECT_LE(std::abs(*r.differential), kWhsValueLimit);
-        if (r.courseHandicap) EXPECT_LE(std::abs(*r.courseHandicap), kWhsValueLimit);
+        EXPECT_LE(std::abs(r.differential.value_or(0)), kWhsValueLimit);
+        EXPECT_LE(std::abs(r.courseHandicap.value_or(0)), kWhsValueLimit);
     }
 }
