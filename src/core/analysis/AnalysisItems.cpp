@@ -88,6 +88,13 @@ std::string AnalysisItemName(int item) {
     return analysis::J(kNames[item]);
 }
 
+std::string AnalysisItemTitle(int item) {
+    std::string name = AnalysisItemName(item);
+    const std::size_t cut = name.find(analysis::J("　（"));
+    if (cut != std::string::npos) name.erase(cut);
+    return name;
+}
+
 std::string AnalysisTableNote(int item) {
     if (item < 0 || item >= kAnalysisItems) throw std::out_of_range("analysis item");
     switch (item) {
