@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -29,9 +30,52 @@ QColor Qc(CRgb c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// Whether texts are drawn as outlines: in SVG, since a viewer keeps neither the narrowed font
+// of the hole view nor, without the program's fonts, the widths of any text.
+bool TextAsPaths(const QPainter& p) {
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::SVG;
+}
+
 // Text drawn with its top left at (x, y), on one line.
 void TopLeftText(QPainter& p, int x, int y, const QString& s) {
+    if (TextAsPaths(p)) {
+        QPainterPath path;
+        path.addText(QPointF(x, y + QFontMetricsF(p.font()).ascent()), p.font(), s);
+        p.fillPath(path, p.pen().color());
+        return;
+    }
     p.drawText(QRect(x, y, 10000, 1000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+}
+
+// Text centred both ways in a box, on one line.
+void CentredText(QPainter& p, const QRect& box, const QString& s) {
+    if (TextAsPaths(p)) {
+        const QFontMetricsF fm(p.font());
+        const qreal w = fm.horizontalAdvance(s);
+        TopLeftText(p, static_cast<int>(std::lround(box.center().x() + 0.5 - w / 2)),
+                    static_cast<int>(std::lround(box.center().y() + 0.5 - fm.height() / 2)), s);
+        return;
+    }
+    p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, s);
+}
+
+void PaintText(QPainter& p, const CGraphText& t) {
+    p.setFont(GraphFont(t.font));
+    const QString s = FromSjis(t.text);
+    if (t.centred) {
+        CentredText(p, QRect(QPoint(t.x, t.y), QPoint(t.right - 1, t.bottom - 1)), s);
+    } else if (t.vertical) {
+        // Turned a quarter counter-clockwise: running upward from (x, y), glyphs to the right
+        // of x (or around x).
+        const int x = t.aroundX ? t.x - QFontMetrics(p.font()).height() / 2 : t.x;
+        p.save();
+        p.translate(x, t.y);
+        p.rotate(-90);
+        TopLeftText(p, 0, 0, s);
+        p.restore();
+    } else {
+        TopLeftText(p, t.x, t.y, s);
+    }
 }
 
 } // namespace
@@ -57,11 +101,27 @@ QFont GraphFont(EGraphFont font) {
     return AnalysisUiFont();
 }
 
-void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
+CGraphMetrics MeasuredGraphMetrics() {
+    const QFontMetrics fm(GraphFont(EGraphFont::Ui));
+    CGraphMetrics m;
+    m.digit = std::max(1, fm.horizontalAdvance(QLatin1Char('0')));
+    m.wide = std::max(1, fm.horizontalAdvance(QStringLiteral("年")));
+    return m;
+}
+
+void PaintGraph(QPainter& p, const CGraphData& d, int scrollX, int viewWidth) {
+    const int width = viewWidth > 0 ? viewWidth : d.width;
+    const bool scrolling = d.scrollWidth > 0;
     p.save();
-    p.fillRect(QRect(0, 0, d.width, d.height), Qt::white);
+    p.fillRect(QRect(0, 0, width, d.height), Qt::white);
     p.setBackgroundMode(Qt::TransparentMode);
-    p.translate(-scrollX, 0);
+    if (scrolling) {
+        // The content moves right of the value axis; the axis is painted over it at the end.
+        p.setClipRect(QRect(d.x0, 0, std::max(0, width - d.x0), d.height));
+        p.translate(-scrollX, 0);
+    } else {
+        scrollX = 0;
+    }
     const QFont ui = GraphFont(EGraphFont::Ui);
     p.setFont(ui);
 
@@ -130,6 +190,7 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
     for (const CGridLine& g : d.grid) {
         p.setPen(QPen(Qc(g.colour), 1));
         p.drawLine(g.xFrom, g.y, g.xTo, g.y);
+        if (scrolling) continue; // the ticks and labels stay with the axis
         p.setPen(QPen(Qt::black, 1));
         p.drawLine(g.tickFrom, g.y, g.tickTo, g.y);
         TopLeftText(p, g.labelX, g.labelY, FromSjis(g.label));
@@ -151,6 +212,7 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
     p.setFont(ui);
 
     for (const CGraphLine& l : d.lines) {
+        if (scrolling && l.fixed) continue;
         p.setPen(QPen(Qc(l.colour), 1));
         p.drawLine(l.x1, l.y1, l.x2, l.y2);
     }
@@ -165,27 +227,16 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
         } else {
             p.fillRect(box, c);
         }
+        if (m.withLine) {
+            p.setPen(QPen(Qc(m.lineColour), 2));
+            const int y = (m.top + m.bottom) / 2;
+            p.drawLine(m.left, y, m.right - 1, y);
+        }
     }
 
     p.setPen(Qt::black);
-    for (const CGraphText& t : d.texts) {
-        p.setFont(GraphFont(t.font));
-        const QString s = FromSjis(t.text);
-        if (t.centred) {
-            p.drawText(QRect(QPoint(t.x, t.y), QPoint(t.right - 1, t.bottom - 1)),
-                       Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, s);
-        } else if (t.vertical) {
-            // Turned a quarter counter-clockwise: running upward from (x, y), glyphs to the
-            // right of x.
-            p.save();
-            p.translate(t.x, t.y);
-            p.rotate(-90);
-            TopLeftText(p, 0, 0, s);
-            p.restore();
-        } else {
-            TopLeftText(p, t.x, t.y, s);
-        }
-    }
+    for (const CGraphText& t : d.texts)
+        if (!(scrolling && t.fixed)) PaintText(p, t);
     p.setFont(ui);
 
     // Dots: on a raster device each dot is one small picture drawn once per colour and copied
@@ -217,16 +268,73 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX) {
         const QImage& sprite = it->second;
         p.drawImage(QPoint(dot.x - 2, dot.y - 2), sprite);
     }
+
+    // The moving average over the dots, so that it reads through a cloud of them.
+    if (d.averageLine.size() >= 2) {
+        QPolygon line;
+        line.reserve(static_cast<qsizetype>(d.averageLine.size()));
+        for (const CPoint& pt : d.averageLine)
+            line << QPoint(pt.x, pt.y);
+        p.setPen(QPen(Qc(kAverageLineColour), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+    }
+
+    if (scrolling) {
+        // The value axis with its ticks, labels and fixed texts, in place over the content.
+        p.setClipping(false);
+        p.translate(scrollX, 0);
+        p.fillRect(QRect(0, 0, d.x0, d.height), Qt::white);
+        for (const CGridLine& g : d.grid) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawLine(g.tickFrom, g.y, g.tickTo, g.y);
+            p.setFont(ui);
+            TopLeftText(p, g.labelX, g.labelY, FromSjis(g.label));
+        }
+        for (const CGraphLine& l : d.lines) {
+            if (!l.fixed) continue;
+            p.setPen(QPen(Qc(l.colour), 1));
+            p.drawLine(l.x1, l.y1, l.x2, l.y2);
+        }
+        p.setPen(Qt::black);
+        for (const CGraphText& t : d.texts)
+            if (t.fixed) PaintText(p, t);
+    }
     p.restore();
 }
 
-void SaveGraphImage(QWidget* parent, int width, int height,
+void PaintMarkFocus(QPainter& p, const CGraphMark& m, int scrollX) {
+    p.save();
+    p.translate(-scrollX, 0);
+    p.setBrush(Qt::NoBrush);
+    if (m.dot) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 2));
+        p.drawEllipse(QPoint(m.x, m.y), 6, 6);
+    } else {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(QRect(QPoint(m.left, m.top), QPoint(m.right - 1, m.bottom - 1)));
+    }
+    p.restore();
+}
+
+QImage GraphImage(int width, int height, qreal dpr, const std::function<void(QPainter&)>& paint) {
+    QImage image(QSize(width, height) * dpr, QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paint(p);
+    return image;
+}
+
+void SaveGraphImage(QWidget* parent, const QString& fileName, int width, int height,
                     const std::function<void(QPainter&)>& paint) {
     CFileRequest req;
     req.kind = CFileRequest::EKind::Save;
     req.caption = QStringLiteral("画像として保存");
-    req.initialPath =
-        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) + QStringLiteral("/");
+    req.initialPath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+                      QStringLiteral("/") + fileName;
     req.filter = QStringLiteral("PNG画像(*.png)|*.png|SVG画像(*.svg)|*.svg||");
     req.defaultSuffix = QStringLiteral("png");
     const std::optional<QString> path = CFileChooser::Choose(parent, req);
@@ -245,15 +353,7 @@ void SaveGraphImage(QWidget* parent, int width, int height,
         }
     } else {
         const qreal dpr = parent ? parent->devicePixelRatioF() : 1.0;
-        QImage image(QSize(width, height) * dpr, QImage::Format_RGB32);
-        image.setDevicePixelRatio(dpr);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::TextAntialiasing);
-            paint(p);
-        }
-        ok = image.save(*path, "PNG");
+        ok = GraphImage(width, height, dpr, paint).save(*path, "PNG");
     }
     if (!ok)
         CMessages::Error(parent, QStringLiteral("画像を保存できませんでした。\n%1").arg(*path));

@@ -47,6 +47,7 @@
 #include "core/analysis/GraphYard.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace ll {
 
@@ -93,6 +94,26 @@ std::string AnalysisItemTitle(int item) {
     const std::size_t cut = name.find(analysis::J("　（"));
     if (cut != std::string::npos) name.erase(cut);
     return name;
+}
+
+std::string AnalysisPictureName(int item, const std::string& course) {
+    std::string name = AnalysisItemTitle(item);
+    if (!course.empty()) name += " " + course;
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        if (lead && i + 1 < name.size()) { // a two-byte character, whatever its second byte
+            out += name.substr(i, 2);
+            ++i;
+        } else if (b < 0x20 ||
+                   std::string_view("/\\:*?\"<>|").find(name[i]) != std::string_view::npos) {
+            out += '_';
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
 }
 
 std::string AnalysisTableNote(int item) {
