@@ -239,34 +239,67 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX, int viewWidth) {
         if (!(scrolling && t.fixed)) PaintText(p, t);
     p.setFont(ui);
 
-    // Dots: on a raster device each dot is one small picture drawn once per colour and copied
-    // (thousands of rounds give thousands of dots); elsewhere (SVG) each is an ellipse.
+    // Dots: on a raster device each dot is one small picture per colour, stamped into one layer
+    // of the page's size that is drawn at once (thousands of rounds give thousands of dots);
+    // elsewhere (SVG) each is an ellipse.
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    std::vector<std::pair<QRgb, QImage>> sprites;
-    for (const CGraphDot& dot : d.dots) {
-        const QColor c = Qc(dot.colour);
-        if (!raster) {
+    if (!raster) {
+        for (const CGraphDot& dot : d.dots) {
+            const QColor c = Qc(dot.colour);
             p.setPen(QPen(c, 1));
             p.setBrush(c);
             p.drawEllipse(QRect(dot.x - 2, dot.y - 2, 4, 4));
-            continue;
         }
-        auto it = std::find_if(sprites.begin(), sprites.end(),
-                               [&](const auto& e) { return e.first == c.rgb(); });
-        if (it == sprites.end()) {
-            QImage img(QSize(6, 6) * dpr, QImage::Format_ARGB32_Premultiplied);
-            img.setDevicePixelRatio(dpr);
-            img.fill(Qt::transparent);
-            QPainter sp(&img);
-            sp.setPen(QPen(c, 1));
-            sp.setBrush(c);
-            sp.drawEllipse(QRect(0, 0, 4, 4));
-            sp.end();
-            sprites.emplace_back(c.rgb(), img);
-            it = sprites.end() - 1;
+    } else if (!d.dots.empty()) {
+        std::vector<std::pair<QRgb, QImage>> sprites;
+        QImage layer(QSize(width, d.height) * dpr, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        const int layerWidth = layer.width(), layerHeight = layer.height();
+        for (const CGraphDot& dot : d.dots) {
+            const QColor c = Qc(dot.colour);
+            auto it = std::find_if(sprites.begin(), sprites.end(),
+                                   [&](const auto& e) { return e.first == c.rgb(); });
+            if (it == sprites.end()) {
+                QImage img(QSize(6, 6) * dpr, QImage::Format_ARGB32_Premultiplied);
+                img.setDevicePixelRatio(dpr);
+                img.fill(Qt::transparent);
+                QPainter sp(&img);
+                sp.setPen(QPen(c, 1));
+                sp.setBrush(c);
+                sp.drawEllipse(QRect(0, 0, 4, 4));
+                sp.end();
+                sprites.emplace_back(c.rgb(), img);
+                it = sprites.end() - 1;
+            }
+            const QImage& sprite = it->second;
+            const int x0 = static_cast<int>(std::lround((dot.x - 2) * dpr));
+            const int y0 = static_cast<int>(std::lround((dot.y - 2) * dpr));
+            const int sw = sprite.width(), sh = sprite.height();
+            for (int sy = 0; sy < sh; ++sy) {
+                const int y = y0 + sy;
+                if (y < 0 || y >= layerHeight) continue;
+                const auto* from = reinterpret_cast<const QRgb*>(sprite.constScanLine(sy));
+                auto* to = reinterpret_cast<QRgb*>(layer.scanLine(y));
+                for (int sx = 0; sx < sw; ++sx) {
+                    const int x = x0 + sx;
+                    if (x < 0 || x >= layerWidth || qAlpha(from[sx]) == 0) continue;
+                    // Source over, as drawing the sprite there would do.
+                    const QRgb src = from[sx];
+                    const int a = qAlpha(src);
+                    if (a == 255) {
+                        to[x] = src;
+                    } else {
+                        const QRgb dst = to[x];
+                        const int k = 255 - a;
+                        to[x] = qRgba(qRed(src) + qRed(dst) * k / 255,
+                                      qGreen(src) + qGreen(dst) * k / 255,
+                                      qBlue(src) + qBlue(dst) * k / 255, a + qAlpha(dst) * k / 255);
+                    }
+                }
+            }
         }
-        const QImage& sprite = it->second;
-        p.drawImage(QPoint(dot.x - 2, dot.y - 2), sprite);
+        p.drawImage(QPoint(0, 0), layer);
     }
 
     // The moving average over the dots, so that it reads through a cloud of them.
@@ -275,9 +308,27 @@ void PaintGraph(QPainter& p, const CGraphData& d, int scrollX, int viewWidth) {
         line.reserve(static_cast<qsizetype>(d.averageLine.size()));
         for (const CPoint& pt : d.averageLine)
             line << QPoint(pt.x, pt.y);
-        p.setPen(QPen(Qc(kAverageLineColour), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(line);
+        if (!raster) {
+            p.setPen(QPen(Qc(kAverageLineColour), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(line);
+        } else {
+            // Two pixels thick, drawn as thin lines shifted by a device pixel at a time: the
+            // raster engine draws thin lines directly, while the stroke of a wide pen along a
+            // long jagged line (one vertex per pixel column) costs a hundred times more.
+            QPen thin(Qc(kAverageLineColour), 0);
+            thin.setCosmetic(true);
+            p.setPen(thin);
+            const int steps = std::max(2, static_cast<int>(std::ceil(2 * dpr)));
+            for (int i = 0; i < steps; ++i)
+                for (const QPointF shift : {QPointF(i / dpr, 0), QPointF(0, i / dpr)}) {
+                    if (i == 0 && shift.y() != 0) continue; // (0, 0) once
+                    p.save();
+                    p.translate(shift);
+                    p.drawPolyline(line);
+                    p.restore();
+                }
+        }
     }
 
     if (scrolling) {

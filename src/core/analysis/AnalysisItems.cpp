@@ -196,49 +196,49 @@ std::unique_ptr<CAnalysisTable> MakeAnalysisTable(int item, const CAnalysisInput
 CGraphData MakeAnalysisGraph(int item, const CAnalysisInput& in, int width, int height) {
     switch (item) {
     case 0:
-        return CGraphOverall(in, width, height).Data();
+        return CGraphOverall(in, width, height).Take();
     case 1:
-        return CGraphScore(in, width, height).Data();
+        return CGraphScore(in, width, height).Take();
     case 2:
-        return CGraphHalf(in, width, height).Data();
+        return CGraphHalf(in, width, height).Take();
     case 3:
-        return CGraphPutt(in, width, height).Data();
+        return CGraphPutt(in, width, height).Take();
     case 4:
-        return CGraphShot(in, width, height).Data();
+        return CGraphShot(in, width, height).Take();
     case 5:
-        return CGraphOB(in, width, height).Data();
+        return CGraphOB(in, width, height).Take();
     case 6:
-        return CGraphPenalty(in, width, height).Data();
+        return CGraphPenalty(in, width, height).Take();
     case 7:
-        return CGraphBunker(in, width, height).Data();
+        return CGraphBunker(in, width, height).Take();
     case 8:
-        return CGraphParKeep(in, width, height).Data();
+        return CGraphParKeep(in, width, height).Take();
     case 9:
-        return CGraphParOn(in, width, height).Data();
+        return CGraphParOn(in, width, height).Take();
     case 10:
-        return CGraphBogeyKeep(in, width, height).Data();
+        return CGraphBogeyKeep(in, width, height).Take();
     case 11:
-        return CGraphBogeyOn(in, width, height).Data();
+        return CGraphBogeyOn(in, width, height).Take();
     case 12:
-        return CGraphRecovery(in, width, height).Data();
+        return CGraphRecovery(in, width, height).Take();
     case 13:
-        return CGraphFairway(in, width, height).Data();
+        return CGraphFairway(in, width, height).Take();
     case 14:
-        return CGraphSandSave(in, width, height).Data();
+        return CGraphSandSave(in, width, height).Take();
     case 15:
-        return CGraphJga(in, width, height).Data();
+        return CGraphJga(in, width, height).Take();
     case 16:
-        return CGraphFGolf(in, width, height).Data();
+        return CGraphFGolf(in, width, height).Take();
     case 17:
-        return CGraphHole(in, width, height).Data();
+        return CGraphHole(in, width, height).Take();
     case 18:
-        return CGraphYard(in, width, height).Data();
+        return CGraphYard(in, width, height).Take();
     case 19:
-        return CGraphWeather(in, width, height).Data();
+        return CGraphWeather(in, width, height).Take();
     case 20:
-        return CGraphSeason(in, width, height).Data();
+        return CGraphSeason(in, width, height).Take();
     case 21:
-        return CGraphPeriod(in, width, height).Data();
+        return CGraphPeriod(in, width, height).Take();
     default:
         throw std::out_of_range("analysis item");
     }

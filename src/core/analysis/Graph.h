@@ -15,6 +15,8 @@ class CGraph {
   public:
     virtual ~CGraph() = default;
     const CGraphData& Data() const { return d_; }
+    // The drawing, moved out (the graph is left without it).
+    CGraphData Take() { return std::move(d_); }
 
     // Pixel positions of a date key and of a value (integer arithmetic, truncating).
     int MapX(int dateKey) const;
