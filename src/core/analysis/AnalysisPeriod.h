@@ -1,4 +1,4 @@
-// The periods the analysis dialog can narrow its rounds to besides the design's three scopes
+// The periods the analysis dialog can narrow its rounds to besides its three scopes
 // (全体, 今年, 昨年): the last 12 months, the last 3 years and any run of months.
 #pragma once
 
