@@ -65,11 +65,13 @@ CEditClub::CEditClub(CMainFrame& frame, CLinksLedgerApp& app, QWidget* parent)
 void CEditClub::OnRebuild() {
     if (!CMessages::Ask(this, U(kClubRebuildQuestion))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    CDocEdit edit = app_.BeginEdit(step::kClubRebuild);
+    edit.KeepClubs();
     RebuildClubDictionary(app_.Doc());
     QApplication::restoreOverrideCursor();
     for (CNameListPage* p : pages_)
         p->Refill();
-    frame_.DocumentChanged();
+    app_.Commit(edit);
 }
 
 } // namespace ll::app

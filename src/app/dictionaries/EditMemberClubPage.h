@@ -6,6 +6,7 @@
 
 #include "core/dictionaries/MemberClubNames.h"
 #include "core/dictionaries/MemberClubTexts.h"
+#include "core/history/DocEdit.h"
 
 #include <QWidget>
 
@@ -66,6 +67,8 @@ class CNameListPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows the title mark after a change.
     void Changed();
+    // Each operation is one undo step (named kind + suffix) over the two dictionaries.
+    CDocEdit BeginEdit(std::string_view suffix);
     // The name at row as CP932, empty when out of range.
     std::string NameAt(int row) const;
 

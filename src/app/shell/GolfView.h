@@ -50,6 +50,8 @@ class CGolfView : public QTableView {
     // Checks or unchecks the selected lines (all lines when none is selected); returns the
     // number of lines whose check changed.
     int SetChecks(bool on);
+    // Makes the first selected line current and brings it into view.
+    void ShowFirstSelected();
     // Rows selected, top to bottom.
     std::vector<int> SelectedRows() const;
     // Space: the check of the current line, or of every selected line when the current line is
@@ -87,6 +89,8 @@ class CGolfView : public QTableView {
     void checksChangedByUser();
 
   private:
+    // The user turned over the check marks of these rounds' lines: one undo step.
+    void RecordFlippedChecks(std::vector<int> rounds);
     void PushSelectionToView();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnHeaderClicked(int section);

@@ -47,11 +47,11 @@ void CDocEdit::WatchRoundTexts(std::string text) {
     w.text = std::move(text);
     const auto& rounds = target_.doc.rounds;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
-        const std::size_t before = w.slots.size();
+        const std::size_t before = w.fields.size();
         ForEachRoundText(rounds[i], [&](RoundTextSlot slot, const std::string& s) {
-            if (s == w.text) w.slots.push_back(slot);
+            if (s == w.text) w.fields.push_back(slot);
         });
-        if (w.slots.size() == before) continue;
+        if (w.fields.size() == before) continue;
         w.rounds.push_back(static_cast<std::uint32_t>(i));
         w.first.push_back(static_cast<std::uint32_t>(before));
     }
@@ -101,10 +101,10 @@ void CDocEdit::CloseRoundCopies() {
         for (std::size_t k = 0; k < w.rounds.size(); ++k) {
             const std::uint32_t r = w.rounds[k];
             if (r >= rounds.size()) continue;
-            const std::size_t end = k + 1 < w.rounds.size() ? w.first[k + 1] : w.slots.size();
+            const std::size_t end = k + 1 < w.rounds.size() ? w.first[k + 1] : w.fields.size();
             for (std::size_t s = w.first[k]; s < end; ++s) {
-                const std::string* now = RoundText(rounds[r], w.slots[s]);
-                if (now && *now != w.text) groups[{w.slots[s], *now}].push_back(r);
+                const std::string* now = RoundText(rounds[r], w.fields[s]);
+                if (now && *now != w.text) groups[{w.fields[s], *now}].push_back(r);
             }
         }
         std::vector<CRoundTextsPart::CGroup> parts;

@@ -80,8 +80,8 @@ class CDocEdit {
     struct CWatch {
         std::string text;
         std::vector<std::uint32_t> rounds; // ascending
-        std::vector<std::uint32_t> first;  // index into slots of each round's first field
-        std::vector<RoundTextSlot> slots;
+        std::vector<std::uint32_t> first;  // index into fields of each round's first field
+        std::vector<RoundTextSlot> fields;
     };
     // Turns the pending copies of rounds, texts and checks into parts.
     void CloseRoundCopies();
