@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -184,28 +185,46 @@ void CGolfView::SetColumnOrder(std::vector<int> order) {
     InsertColumns();
 }
 
+int CGolfView::CheckBoxExtra() const {
+    // The "No" column's width has room for the check box; any other first column gets that
+    // room added, so that its texts keep the width the column was given.
+    if (model_->columnCount() == 0 || model_->KindAt(0) == kColNo) return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.rect = QRect(0, 0, 400, verticalHeader()->defaultSectionSize());
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+    return box.right() + 1 + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this);
+}
+
+int CGolfView::TextWidth(int position) const {
+    const int w = horizontalHeader()->sectionSize(position);
+    return position == 0 ? std::max(1, w - CheckBoxExtra()) : w;
+}
+
 void CGolfView::InsertColumns() {
     const auto& widths = app_.Settings().header.widths;
+    const int extra = CheckBoxExtra();
     for (int pos = 0; pos < model_->columnCount(); ++pos) {
         const int kind = model_->KindAt(pos);
         const int width = IsColumnKind(kind) && widths[static_cast<std::size_t>(kind)] > 0
                               ? widths[static_cast<std::size_t>(kind)]
                               : 60;
-        horizontalHeader()->resizeSection(pos, width);
+        horizontalHeader()->resizeSection(pos, width + (pos == 0 ? extra : 0));
     }
 }
 
 void CGolfView::StoreColumnWidths() {
     std::vector<int> widths;
     for (int pos = 0; pos < model_->columnCount(); ++pos)
-        widths.push_back(horizontalHeader()->sectionSize(pos));
+        widths.push_back(TextWidth(pos));
     app_.Settings().header.StoreShownWidths(widths);
 }
 
 int CGolfView::ColumnSum() const {
     int sum = 0;
     for (int pos = 0; pos < model_->columnCount(); ++pos)
-        sum += horizontalHeader()->sectionSize(pos);
+        sum += TextWidth(pos);
     return sum;
 }
 
@@ -468,7 +487,7 @@ bool CGolfView::PrintList(QPrinter& printer) {
     std::vector<int> xs{left};
     int acc = 0;
     for (int pos = 0; pos < model_->columnCount(); ++pos) {
-        acc += horizontalHeader()->sectionSize(pos);
+        acc += TextWidth(pos);
         xs.push_back(left + static_cast<int>(static_cast<long long>(acc) * printableW / S));
     }
 

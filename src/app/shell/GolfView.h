@@ -88,6 +88,12 @@ class CGolfView : public QTableView {
     void correctRequested();
     void checksChangedByUser();
 
+  public:
+    // The room of the check box that the first column gets on top of its width (none when the
+    // first column is "No", whose width has it), and the width a column leaves its texts.
+    int CheckBoxExtra() const;
+    int TextWidth(int position) const;
+
   private:
     // The user turned over the check marks of these rounds' lines: one undo step.
     void RecordFlippedChecks(std::vector<int> rounds);
