@@ -116,25 +116,36 @@ void PutRounds(CDocTarget& target, std::vector<CRoundRecord>& records) {
     const std::size_t n = rounds.size();
     const std::size_t total = n + records.size();
 
-    // Rounds: merge the records (ascending by their final index) into the array.
+    // Rounds: where each goes. The records (ascending) take their own indices; the rounds in
+    // the document fill the places between them in order.
     std::vector<int> newIndex(n); // of every round already in the document
     {
-        std::vector<CScore> merged;
-        merged.reserve(total);
         std::size_t k = 0, old = 0;
         for (std::size_t at = 0; at < total; ++at) {
             if (k < records.size() &&
                 (static_cast<std::size_t>(std::max(records[k].round, 0)) <= at || old == n)) {
                 records[k].round = static_cast<int>(at);
-                merged.push_back(std::move(records[k].score));
                 ++k;
             } else {
-                newIndex[old] = static_cast<int>(at);
-                merged.push_back(std::move(rounds[old]));
-                ++old;
+                newIndex[old++] = static_cast<int>(at);
             }
         }
-        rounds = std::move(merged);
+    }
+    // Then in place, from the back: each round moves once, and only those behind the first
+    // record move at all.
+    rounds.resize(total);
+    {
+        std::size_t k = records.size();
+        std::size_t old = n;
+        for (std::size_t at = total; at-- > 0;) {
+            if (k > 0 && static_cast<std::size_t>(records[k - 1].round) == at) {
+                rounds[at] = std::move(records[--k].score);
+                if (k == 0) break; // the rounds before stay where they are
+            } else {
+                --old;
+                if (old != at) rounds[at] = std::move(rounds[old]);
+            }
+        }
     }
 
     // Lines: renumber, then merge the records' lines by position; only they stay selected.
