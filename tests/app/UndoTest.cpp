@@ -270,6 +270,7 @@ const CChange kChanges[] = {
      }},
     {"FGOLF user changed to 女 (every round recomputed)", false,
      [](CAppFixture& f) {
+         f.messages.answers = {EMsgAnswer::Yes}; // the question what the change clears
          OnDialog(QStringLiteral("CFGolfUser"), [](QDialog* d) {
              d->findChild<QRadioButton*>(QStringLiteral("female"))->setChecked(true);
              d->accept();
