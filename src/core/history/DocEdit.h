@@ -52,7 +52,9 @@ class CDocEdit {
     void KeepAllRounds();
     // The name fields (see ForEachRoundText) of every round that hold this text now: a rename
     // rewrites them. Only the fields that changed are kept: the field, the old and the new
-    // text once, and the indices of the rounds.
+    // text once, and the indices of the rounds. Nothing else of the rounds is watched: a
+    // command that also changes other fields of the rounds keeps them with KeepRound or
+    // KeepAllRounds.
     void WatchRoundTexts(std::string text);
     // The check marks of the lines as they are now; the lines whose mark turned over are kept.
     void KeepChecks();
