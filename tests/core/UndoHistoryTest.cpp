@@ -376,11 +376,15 @@ TEST(UndoHistory, RandomChangesAndUndosEndByteIdentical) {
         for (int action = 0; action < 60; ++action) {
             const int what = pick(10);
             if (what < 2) {
-                if (history.Undo(t)) EXPECT_TRUE(f.Saved() == states[history.Done()]) << seed;
+                if (history.Undo(t)) {
+                    EXPECT_TRUE(f.Saved() == states[history.Done()]) << seed;
+                }
                 continue;
             }
             if (what < 3) {
-                if (history.Redo(t)) EXPECT_TRUE(f.Saved() == states[history.Done()]) << seed;
+                if (history.Redo(t)) {
+                    EXPECT_TRUE(f.Saved() == states[history.Done()]) << seed;
+                }
                 continue;
             }
             CDocEdit e(t, "step");
