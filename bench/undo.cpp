@@ -35,7 +35,8 @@ struct CSetup {
     CUndoStep Rename(const std::string& to) {
         CDocEdit edit(Target(), "コースの修正");
         edit.KeepCourses();
-        edit.WatchRoundTexts(doc.courses[static_cast<std::size_t>(course)].name);
+        edit.WatchRoundTexts(doc.courses[static_cast<std::size_t>(course)].name,
+                             RoundTextBit(ERoundText::Course));
         const auto r = CRenameCourseEntry{{ECourseList::Course}, course, to}.Apply(doc, list);
         course = r.index;
         return edit.Finish();

@@ -123,8 +123,11 @@ void RenameCourseEntry(CFixture& f, CDocEdit& e, ECourseList which, const char* 
     const auto names = CourseListNames(f.doc.courses, where);
     const int index =
         static_cast<int>(std::find(names.begin(), names.end(), S(from)) - names.begin());
+    static const std::uint32_t kField[] = {
+        RoundTextBit(ERoundText::Course), RoundTextBit(ERoundText::Green),
+        RoundTextBit(ERoundText::Half), RoundTextBit(ERoundText::Tee)};
     e.KeepCourses();
-    e.WatchRoundTexts(S(from));
+    e.WatchRoundTexts(S(from), kField[static_cast<int>(which)]);
     const CRenameCourseEntry op{where, index, S(to)};
     ASSERT_EQ(op.Check(f.doc), ECourseEditStatus::Ok);
     op.Apply(f.doc, f.list);

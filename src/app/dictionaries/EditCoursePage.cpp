@@ -51,6 +51,21 @@ std::string StepName(ECoursePage page, std::string_view suffix) {
     return std::string(kind) + std::string(suffix);
 }
 
+// The name field of the rounds that a rename in a list rewrites.
+std::uint32_t RenamedFields(ECourseList list) {
+    switch (list) {
+    case ECourseList::Green:
+        return RoundTextBit(ERoundText::Green);
+    case ECourseList::Half:
+        return RoundTextBit(ERoundText::Half);
+    case ECourseList::Tee:
+        return RoundTextBit(ERoundText::Tee);
+    case ECourseList::Course:
+        break;
+    }
+    return RoundTextBit(ERoundText::Course);
+}
+
 // The wait cursor while a long change runs.
 class CWaitCursor {
   public:
@@ -351,7 +366,8 @@ void CEditCoursePage::OnModify() {
         CWaitCursor wait;
         CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kRenameSuffix));
         edit.WatchRoundTexts(
-            CourseListNames(owner_.Doc().courses, where)[static_cast<std::size_t>(index)]);
+            CourseListNames(owner_.Doc().courses, where)[static_cast<std::size_t>(index)],
+            RenamedFields(where.list));
         owner_.ChangeRounds([&] { result = op.Apply(owner_.Doc(), owner_.RoundList()); });
         Refill(result.index);
         owner_.Commit(edit);

@@ -84,6 +84,8 @@ CEditMember::CEditMember(CMainFrame& frame, CLinksLedgerApp& app, QWidget* paren
     groups_->setObjectName(QStringLiteral("groupsPage"));
     names_ = new CNameListPage(frame_, app_, MemberNamePageTexts(), std::move(n), tabs_);
     names_->setObjectName(QStringLiteral("namesPage"));
+    groups_->SetRenamedFields(RoundTextBit(ERoundText::MatchGroup));
+    names_->SetRenamedFields(RoundTextBit(ERoundText::MatchName));
     QPushButton* move = names_->AddSelectionButton(QStringLiteral("ｸﾞﾙｰﾌﾟ(&G)"), "moveToGroup");
     connect(move, &QPushButton::clicked, this, &CEditMember::OnMoveToGroup);
     tabs_->addTab(groups_, U(kMemberGroupsTab));
@@ -125,7 +127,7 @@ void CEditMember::OnMoveToGroup() {
     CNameEditResult r;
     CDocEdit edit = app_.BeginEdit(step::kGroupMove);
     edit.KeepMembers();
-    edit.WatchRoundTexts(from);
+    edit.WatchRoundTexts(from, RoundTextBit(ERoundText::MatchGroup));
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frame_.View()->ChangeList(

@@ -235,7 +235,7 @@ void CNameListPage::OnModify() {
 
     CNameEditResult r;
     CDocEdit edit = BeginEdit(step::kRenameSuffix);
-    edit.WatchRoundTexts(old);
+    edit.WatchRoundTexts(old, renamedFields_);
     {
         CBusy busy;
         frame_.View()->ChangeList([&] { r = ops_.rename(app_.List(), row, *name); });

@@ -50,6 +50,9 @@ class CNameListPage : public QWidget {
     void Refill(int select = -1);
     int CurrentRow() const;
     QListWidget* List() const { return list_; }
+    // The name fields of the rounds that a rename on this page rewrites (RoundTextBit), so that
+    // the undo step reads only those.
+    void SetRenamedFields(std::uint32_t kinds) { renamedFields_ = kinds; }
     // Adds a button after "ソート(&S)" (the names page's group move); it needs a selection.
     QPushButton* AddSelectionButton(const QString& text, const char* objectName);
 
@@ -87,6 +90,7 @@ class CNameListPage : public QWidget {
     std::vector<QPushButton*> needSelection_;
     QVBoxLayout* buttons_;
     int lastRow_ = -1;
+    std::uint32_t renamedFields_ = kAllRoundTexts;
 };
 
 // Lays out an editor dialog: the tabs above a row of "再構築(&R)" (runs onRebuild) and the

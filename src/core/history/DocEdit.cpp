@@ -1,7 +1,6 @@
 #include "core/history/DocEdit.h"
 
 #include <algorithm>
-#include <map>
 
 namespace ll {
 
@@ -42,15 +41,18 @@ void CDocEdit::KeepAllRounds() {
     allRounds_ = target_.doc.rounds;
 }
 
-void CDocEdit::WatchRoundTexts(std::string text) {
+void CDocEdit::WatchRoundTexts(std::string text, std::uint32_t kinds) {
     CWatch w;
     w.text = std::move(text);
     const auto& rounds = target_.doc.rounds;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const std::size_t before = w.fields.size();
-        ForEachRoundText(rounds[i], [&](RoundTextSlot slot, const std::string& s) {
-            if (s == w.text) w.fields.push_back(slot);
-        });
+        ForEachRoundText(
+            rounds[i],
+            [&](RoundTextSlot slot, const std::string& s) {
+                if (s == w.text) w.fields.push_back(slot);
+            },
+            kinds);
         if (w.fields.size() == before) continue;
         w.rounds.push_back(static_cast<std::uint32_t>(i));
         w.first.push_back(static_cast<std::uint32_t>(before));
@@ -96,21 +98,26 @@ void CDocEdit::CloseRoundCopies() {
     }
 
     for (CWatch& w : watches_) {
-        // One group for each field and new text.
-        std::map<std::pair<RoundTextSlot, std::string>, std::vector<std::uint32_t>> groups;
+        // One group for each field and new text (a rename gives one or a few).
+        std::vector<CRoundTextsPart::CGroup> groups;
         for (std::size_t k = 0; k < w.rounds.size(); ++k) {
             const std::uint32_t r = w.rounds[k];
             if (r >= rounds.size()) continue;
             const std::size_t end = k + 1 < w.rounds.size() ? w.first[k + 1] : w.fields.size();
             for (std::size_t s = w.first[k]; s < end; ++s) {
                 const std::string* now = RoundText(rounds[r], w.fields[s]);
-                if (now && *now != w.text) groups[{w.fields[s], *now}].push_back(r);
+                if (!now || *now == w.text) continue;
+                auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) {
+                    return x.slot == w.fields[s] && x.newText == *now;
+                });
+                if (g == groups.end()) {
+                    groups.push_back({w.fields[s], w.text, *now, {}});
+                    g = groups.end() - 1;
+                }
+                g->rounds.push_back(r);
             }
         }
-        std::vector<CRoundTextsPart::CGroup> parts;
-        for (auto& [key, list] : groups)
-            parts.push_back({key.first, w.text, key.second, std::move(list)});
-        if (!parts.empty()) step_.Add(std::make_unique<CRoundTextsPart>(std::move(parts)));
+        if (!groups.empty()) step_.Add(std::make_unique<CRoundTextsPart>(std::move(groups)));
     }
     watches_.clear();
 

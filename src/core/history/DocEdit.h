@@ -55,7 +55,8 @@ class CDocEdit {
     // text once, and the indices of the rounds. Nothing else of the rounds is watched: a
     // command that also changes other fields of the rounds keeps them with KeepRound or
     // KeepAllRounds.
-    void WatchRoundTexts(std::string text);
+    // kinds: the kinds of fields the command can rewrite (RoundTextBit), all when not given.
+    void WatchRoundTexts(std::string text, std::uint32_t kinds = kAllRoundTexts);
     // The check marks of the lines as they are now; the lines whose mark turned over are kept.
     void KeepChecks();
     // The command turned over the check marks of these rounds' lines itself.

@@ -248,21 +248,6 @@ std::string* RoundText(CScore& round, RoundTextSlot slot) {
     return nullptr;
 }
 
-void ForEachRoundText(const CScore& round,
-                      const std::function<void(RoundTextSlot, const std::string&)>& f) {
-    f(MakeRoundTextSlot(ERoundText::Course, 0), round.course);
-    f(MakeRoundTextSlot(ERoundText::Green, 0), round.green);
-    f(MakeRoundTextSlot(ERoundText::Tee, 0), round.tee);
-    for (std::size_t i = 0; i < round.halves.size() && i < 256; ++i)
-        f(MakeRoundTextSlot(ERoundText::Half, static_cast<int>(i)), round.halves[i].name);
-    for (std::size_t i = 0; i < round.matches.size() && i < 256; ++i) {
-        f(MakeRoundTextSlot(ERoundText::MatchGroup, static_cast<int>(i)), round.matches[i].group);
-        f(MakeRoundTextSlot(ERoundText::MatchName, static_cast<int>(i)), round.matches[i].name);
-    }
-    for (int i = 0; i < CClub::kCategories; ++i)
-        f(MakeRoundTextSlot(ERoundText::Club, i), round.ClubField(i));
-}
-
 CRoundTextsPart::CRoundTextsPart(std::vector<CGroup> groups) : groups_(std::move(groups)) {}
 
 void CRoundTextsPart::Write(CDocTarget& target, bool toNew) {
