@@ -37,6 +37,9 @@ class CAnalyze : public QDialog {
     void ShowItem(int item, int kind);
     void SetScope(int scope);
     void Print();
+    void SavePdf();
+    // What the printout and its PDF are called: the item's title and the tab.
+    QString PrintSubject() const;
 
   private:
     void BuildSet(int scope);
@@ -53,6 +56,7 @@ class CAnalyze : public QDialog {
     QLabel* message_;
     QButtonGroup* scopes_;
     QPushButton* print_;
+    QPushButton* pdf_;
     QPushButton* close_;
     CAnalysisPage* page_ = nullptr;
     int item_ = -1;
