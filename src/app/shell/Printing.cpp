@@ -88,6 +88,14 @@ std::optional<QPageLayout::Orientation> Preferred(CPrintout& printout, const QPa
                                          AreaMm(size, QPageLayout::Landscape, app));
 }
 
+class CWaitCursor {
+  public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
 // Lays the printout out on the device and paints pages first..last (1-based; 0 for all).
 // Any failure shows its reason; false then.
 bool Render(QWidget* parent, QPagedPaintDevice& device, const CLinksLedgerApp& app,
@@ -97,16 +105,20 @@ bool Render(QWidget* parent, QPagedPaintDevice& device, const CLinksLedgerApp& a
         CMessages::Error(parent, NoAreaText());
         return false;
     }
+    // Long lists take a while to lay out and paint; messages come without the wait cursor.
+    std::optional<CWaitCursor> wait(std::in_place);
     const int pages = std::max(1, printout.Layout(device, area));
     const int first = fromPage > 0 ? fromPage - 1 : 0;
     const int last = toPage > 0 ? std::min(pages, toPage) - 1 : pages - 1;
     if (first > last) {
+        wait.reset();
         CMessages::Warning(
             parent, QStringLiteral("指定されたページはありません (全 %1 ページ)。").arg(pages));
         return false;
     }
     QPainter painter;
     if (!painter.begin(&device)) {
+        wait.reset();
         CMessages::Error(parent,
                          printer ? PrinterFailure(*printer) : QString::fromUtf8(kCannotStart));
         return false;
@@ -114,6 +126,7 @@ bool Render(QWidget* parent, QPagedPaintDevice& device, const CLinksLedgerApp& a
     for (int page = first; page <= last; ++page) {
         if (page > first && !device.newPage()) {
             painter.end();
+            wait.reset();
             CMessages::Error(parent, QString::fromUtf8(kCannotStart));
             return false;
         }
@@ -224,6 +237,7 @@ bool PreviewPrintout(QWidget* parent, CLinksLedgerApp& app, CPrintout& printout)
         const auto preferred = Preferred(printout, printer.pageLayout().pageSize(), app);
         if (preferred) printer.setPageOrientation(*preferred);
         printer.setDocName(QStringLiteral("LinksLedger - ") + printout.Subject());
+        printer.setFullPage(true);
         const bool shown = CPrinterDialogs::Preview(parent, printer, [&](QPrinter& p) {
             p.setFullPage(true);
             Render(parent, p, app, printout, 0, 0, &p);
