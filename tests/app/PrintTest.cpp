@@ -394,6 +394,21 @@ class PrintTest : public QObject {
         // The program's printer keeps its own orientation for the list.
         QCOMPARE(f.app->Printer().pageLayout().orientation(), QPageLayout::Landscape);
         QVERIFY(f.messages.shown.isEmpty());
+
+        // The PDF buttons' mnemonics (the sheet's Alt+D is its date's).
+        const struct {
+            QDialog* window;
+            Qt::Key key;
+        } keys[] = {{&sheet, Qt::Key_E}, {&analysis, Qt::Key_D}};
+        for (const auto& k : keys) {
+            k.window->activateWindow();
+            QApplication::setActiveWindow(k.window);
+            QVERIFY(QTest::qWaitForWindowActive(k.window));
+            const auto asked = f.files.requests.size();
+            QTest::keyClick(k.window, k.key, Qt::AltModifier);
+            QTRY_COMPARE(f.files.requests.size(), asked + 1);
+            QCOMPARE(f.files.requests.last().caption, QStringLiteral("PDFに保存"));
+        }
     }
 
     // A tall window goes on an upright page, a wide one on its side.
