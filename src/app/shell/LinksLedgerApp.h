@@ -82,6 +82,7 @@ class CLinksLedgerApp {
     // history matches the file any more.
     void NoteUntrackedChange();
     CSettings& Settings() { return settings_; }
+    const CSettings& Settings() const { return settings_; }
     const CAppEnvironment& Environment() const { return env_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
     QPrinter& Printer() { return *printer_; }
