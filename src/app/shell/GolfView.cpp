@@ -1,21 +1,18 @@
 #include "app/shell/GolfView.h"
 
-#include "app/shell/Fonts.h"
 #include "app/shell/LinksLedgerApp.h"
-#include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
 #include "core/roundlist/CellText.h"
 #include "core/roundlist/ColumnTable.h"
-#include "core/roundlist/RoundListMessages.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -28,18 +25,6 @@ namespace {
 // very long lists scroll without measuring rows.
 int RowHeight(const QFontMetrics& fm) {
     return fm.height() + 6;
-}
-
-// The printer font: the list's Japanese UI face, normal weight and normal proportions, its
-// height following from the average width of a half-width character.
-QFont PrintFont(int charWidth, QPaintDevice* device) {
-    constexpr int kProbe = 100;
-    QFont f = FaceFont(QStringLiteral("MS UI Gothic"), kProbe);
-    f.setWeight(QFont::Normal);
-    f.setStretch(QFont::Unstretched);
-    const double avg = CGolfView::HalfWidthAverage(QFontMetricsF(f, device));
-    f.setPixelSize(avg > 0 ? std::max(1, qRound(kProbe * charWidth / avg)) : charWidth * 2);
-    return f;
 }
 
 // Cells of the list: the whole line carries the focus (the view draws its frame), and a cell
@@ -122,17 +107,48 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) emit correctRequested();
     });
-    connect(model_, &CRoundListModel::checkToggled, this, [this] { emit checksChangedByUser(); });
+    connect(model_, &CRoundListModel::checkToggled, this, [this](int row) {
+        const auto& lines = app_.List().lines;
+        if (row >= 0 && row < static_cast<int>(lines.size()))
+            RecordFlippedChecks({lines[static_cast<std::size_t>(row)].round});
+        emit checksChangedByUser();
+    });
 }
 
 // ---- lines and columns ----------------------------------------------------------------------
 
 void CGolfView::ChangeList(const std::function<void()>& change) {
+    // The reset ends even when the change fails on the way, so the view never stays empty.
+    struct CEndReset {
+        CGolfView& view;
+        ~CEndReset() {
+            view.model_->EndReset();
+            view.PushSelectionToView();
+            view.UpdateSortIndicator();
+        }
+    };
     model_->BeginReset();
+    CEndReset end{*this};
     change();
-    model_->EndReset();
-    PushSelectionToView();
-    UpdateSortIndicator();
+}
+
+void CGolfView::ShowFirstSelected() {
+    const auto& lines = app_.List().lines;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        if (!lines[row].selected) continue;
+        const QModelIndex index = model_->index(static_cast<int>(row), 0);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        scrollTo(index);
+        return;
+    }
+}
+
+void CGolfView::RecordFlippedChecks(std::vector<int> rounds) {
+    if (rounds.empty()) return;
+    CDocEdit edit = app_.BeginEdit(step::kCheckToggle);
+    edit.SetChangesFile(app_.Settings().setting.saveCheck == 1);
+    edit.ChecksFlipped(std::move(rounds));
+    app_.Commit(edit);
 }
 
 void CGolfView::FillList() {
@@ -153,29 +169,40 @@ void CGolfView::SetColumnOrder(std::vector<int> order) {
     InsertColumns();
 }
 
+int CGolfView::CheckBoxExtra() const {
+    // The "No" column's width has room for the check box; any other first column gets that
+    // room added, so that its texts keep the width the column was given.
+    if (model_->columnCount() == 0 || model_->KindAt(0) == kColNo) return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.rect = QRect(0, 0, 400, verticalHeader()->defaultSectionSize());
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+    return box.right() + 1 + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this);
+}
+
+int CGolfView::TextWidth(int position) const {
+    const int w = horizontalHeader()->sectionSize(position);
+    return position == 0 ? std::max(1, w - CheckBoxExtra()) : w;
+}
+
 void CGolfView::InsertColumns() {
     const auto& widths = app_.Settings().header.widths;
+    const int extra = CheckBoxExtra();
     for (int pos = 0; pos < model_->columnCount(); ++pos) {
         const int kind = model_->KindAt(pos);
         const int width = IsColumnKind(kind) && widths[static_cast<std::size_t>(kind)] > 0
                               ? widths[static_cast<std::size_t>(kind)]
                               : 60;
-        horizontalHeader()->resizeSection(pos, width);
+        horizontalHeader()->resizeSection(pos, width + (pos == 0 ? extra : 0));
     }
 }
 
 void CGolfView::StoreColumnWidths() {
     std::vector<int> widths;
     for (int pos = 0; pos < model_->columnCount(); ++pos)
-        widths.push_back(horizontalHeader()->sectionSize(pos));
+        widths.push_back(TextWidth(pos));
     app_.Settings().header.StoreShownWidths(widths);
-}
-
-int CGolfView::ColumnSum() const {
-    int sum = 0;
-    for (int pos = 0; pos < model_->columnCount(); ++pos)
-        sum += horizontalHeader()->sectionSize(pos);
-    return sum;
 }
 
 // ---- sorting --------------------------------------------------------------------------------
@@ -284,15 +311,17 @@ int CGolfView::ToggleChecks() {
     if (rows.empty()) return 0;
     const int lead = current >= 0 && current < static_cast<int>(lines.size()) ? current : rows[0];
     const bool on = !lines[static_cast<std::size_t>(lead)].checked;
-    int changed = 0;
+    std::vector<int> flipped;
     for (int row : rows) {
         CListLine& line = lines[static_cast<std::size_t>(row)];
         if (line.checked == on) continue;
         line.checked = on;
-        ++changed;
+        flipped.push_back(line.round);
     }
+    const int changed = static_cast<int>(flipped.size());
     if (changed > 0) {
         model_->ChecksChanged();
+        RecordFlippedChecks(std::move(flipped));
         emit checksChangedByUser();
     }
     return changed;
@@ -401,75 +430,6 @@ std::vector<CPrintPage> CGolfView::PrintPages(int rowsPerPage) const {
     }
     if (pages.empty()) pages.push_back({header});
     return pages;
-}
-
-bool CGolfView::PrintList(QPrinter& printer) {
-    const auto& s = app_.Settings().setting;
-    printer.setFullPage(true);
-    const QRectF paper = printer.paperRect(QPrinter::Millimeter);
-    const long long W = static_cast<long long>(paper.width() * 100 + 0.5);
-    const long long H = static_cast<long long>(paper.height() * 100 + 0.5);
-    const long long resW = printer.width(), resH = printer.height();
-    if (W <= 0 || H <= 0) return false;
-    const int printableW = static_cast<int>(resW * (W - s.marginLeft - s.marginRight) / W);
-    const int printableH = static_cast<int>(resH * (H - s.marginTop - s.marginBottom) / H);
-    const int left = static_cast<int>(resW * s.marginLeft / W);
-    const int top = static_cast<int>(resH * s.marginTop / H);
-
-    const int S = ColumnSum();
-    // Narrow columns leave fewer than one character unit: print one unit across.
-    const int units = std::max(1, static_cast<int>(S / averageCharWidth_));
-    const int charWidth = printableW / units;
-    if (S <= 0 || printableW <= 0 || printableH <= 0 || charWidth < 1) {
-        CMessages::Error(this, QString::fromUtf8(kPrintFontError.data(),
-                                                 static_cast<qsizetype>(kPrintFontError.size())));
-        return false;
-    }
-    const QFont font = PrintFont(charWidth, &printer);
-    const int lineH = QFontMetrics(font, &printer).height();
-    const int rows = RowsPerPage(printableH, lineH);
-    printedRowsPerPage_ = rows;
-    printedFontPixels_ = font.pixelSize();
-    const std::vector<CPrintPage> pages = PrintPages(rows);
-
-    std::vector<int> xs{left};
-    int acc = 0;
-    for (int pos = 0; pos < model_->columnCount(); ++pos) {
-        acc += horizontalHeader()->sectionSize(pos);
-        xs.push_back(left + static_cast<int>(static_cast<long long>(acc) * printableW / S));
-    }
-
-    QPainter p;
-    if (!p.begin(&printer)) return false;
-    p.setFont(font);
-    const QColor grey(0xd3, 0xd3, 0xd3);
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0 && !printer.newPage()) break;
-        int y = top;
-        for (std::size_t r = 0; r < pages[page].size(); ++r, y += lineH) {
-            const QStringList& cells = pages[page][r];
-            for (int pos = 0; pos < model_->columnCount() && pos < cells.size(); ++pos) {
-                const QRect rect(xs[static_cast<std::size_t>(pos)], y,
-                                 xs[static_cast<std::size_t>(pos) + 1] -
-                                     xs[static_cast<std::size_t>(pos)],
-                                 lineH);
-                if (r == 0) p.fillRect(rect, grey);
-                p.setClipping(false);
-                p.drawRect(rect);
-                p.setClipRect(rect); // a long text stays in its cell
-                const Qt::Alignment a = CRoundListModel::Alignment(model_->KindAt(pos));
-                QString t = cells[pos];
-                if (a & Qt::AlignRight)
-                    t = t + QLatin1Char(' ');
-                else
-                    t = QLatin1Char(' ') + t;
-                p.drawText(rect, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), t);
-            }
-        }
-    }
-    p.setClipping(false);
-    p.end();
-    return true;
 }
 
 } // namespace ll::app
