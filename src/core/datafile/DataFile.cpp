@@ -110,9 +110,14 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode,
                     scratch.Read(in, ctx);
                 *countedRounds += n;
             } else if (t == "SCR1") {
+                const std::uint64_t chunkEnd = in.Remaining() - length;
                 std::uint32_t n = in.ElementCount(CScore::kMinStoredSize);
                 auto& target = appendMode ? appended : data.rounds;
-                // Grown as rounds are read: the stored count reserves nothing.
+                // One reservation for the whole list, for no more rounds than the rest of the
+                // chunk can hold: a count that cannot be right costs nothing.
+                const std::uint64_t inChunk =
+                    in.Remaining() > chunkEnd ? in.Remaining() - chunkEnd : 0;
+                target.reserve(target.size() + BoundedReserve(n, inChunk, CScore::kMinStoredSize));
                 for (std::uint32_t i = 0; i < n; ++i) {
                     target.emplace_back();
                     target.back().Read(in, ctx);

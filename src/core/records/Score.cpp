@@ -60,7 +60,8 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
     green = in.String();
     tee = in.String();
     std::uint32_t nh = in.NestedCount(CScoreHalf::kMinStoredSize);
-    ReadElements(halves, nh, [&](CScoreHalf& h) { h.Read(in, v); });
+    ReadElementsReserved(halves, nh, in.Remaining(), CScoreHalf::kMinStoredSize,
+                         [&](CScoreHalf& h) { h.Read(in, v); });
     totalPar = in.I16();
     totalYards = in.I16();
     totalScore = in.I16();
@@ -98,7 +99,8 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
         ComputeFgolfDifferential();
     }
     std::uint32_t nm = in.NestedCount(CScoreMatch::kMinStoredSize);
-    ReadElements(matches, nm, [&](CScoreMatch& m) { m.Read(in); });
+    ReadElementsReserved(matches, nm, in.Remaining(), CScoreMatch::kMinStoredSize,
+                         [&](CScoreMatch& m) { m.Read(in); });
     if (v >= kV113) {
         startHour = in.U8();
         startMinute = in.U8();
