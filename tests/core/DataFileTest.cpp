@@ -427,6 +427,22 @@ TEST(DataFileSave, AtomicWithBackup) {
               EFileStatus::CannotOpen);
 }
 
+// A document larger than the save buffer goes to the file in pieces, its chunk lengths written
+// afterwards: the file holds exactly the bytes of the document stored in one piece.
+TEST(DataFileSave, LargeDocumentFileMatchesStoredBytes) {
+    CGolfDoc doc = SampleDoc();
+    const CScore round = SampleRound(2021, 6, 1, "Ｃ");
+    doc.rounds.resize(doc.rounds.size() + 10000, round);
+    const std::string bytes = StoreDocument(doc);
+    ASSERT_GT(bytes.size(), 5u << 20);
+    CTempFolder dir;
+    const std::string path = dir / "big.lld";
+    ASSERT_EQ(SaveDocumentFile(doc, path), EFileStatus::Ok);
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(saved == bytes) << saved.size() << " bytes saved, " << bytes.size() << " stored";
+}
+
 // A failed save names its cause: the errno of the failing step, in words after the path.
 TEST(DataFileSave, FailureSaysWhy) {
     CTempFolder dir;
