@@ -50,7 +50,10 @@ void CScore::Read(CReadStream& in, int version) {
 
 void CScore::Read(CReadStream& in, CReadContext& ctx) {
     const int v = ctx.version;
-    *this = CScore();
+    // Start from a new round by copying one: the copy keeps the room this record's lists and
+    // texts already have, so reading into a fresh record allocates nothing twice.
+    static const CScore fresh;
+    *this = fresh;
     date = in.I32();
     weather = in.I16();
     wind = v >= kV120 ? in.I16() : std::int16_t(3);
