@@ -1,11 +1,10 @@
 // The desktop program: start-up, the message loop, and the settings written at exit.
+#include "app/shell/GuardedApplication.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Translations.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
+    ll::app::CGuardedApplication qapp(argc, argv);
     ll::app::InstallQtTranslations(qapp);
     ll::app::CLinksLedgerApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;

@@ -3,6 +3,7 @@
 #include "app/dictionaries/EditCourse.h"
 #include "app/dictionaries/EditCourseRate.h"
 #include "app/shell/EditString.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/SjisGuard.h"
@@ -121,6 +122,7 @@ CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* 
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->installEventFilter(this);
+    FirstArrowSelects(list);
     label_->setBuddy(list);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         UpdateButtons();
@@ -295,6 +297,9 @@ void CEditCoursePage::OnAdd() {
     case ECourseEditStatus::AlreadyExists:
         Warn(Utf8(dict::CListTexts::AlreadyExists(U8(*typed))));
         return;
+    case ECourseEditStatus::BlankName:
+        Warn(Utf8(texts.BlankName()));
+        return;
     default:
         return;
     }
@@ -332,6 +337,9 @@ void CEditCoursePage::OnModify() {
         break;
     case ECourseEditStatus::SameName:
         Warn(Utf8(dict::CListTexts::SameName(U8(*typed))));
+        return;
+    case ECourseEditStatus::BlankName:
+        Warn(Utf8(texts.BlankName()));
         return;
     default:
         return;

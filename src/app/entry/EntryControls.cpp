@@ -1,5 +1,7 @@
 #include "app/entry/EntryControls.h"
 
+#include "app/shell/KeyboardRules.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -17,12 +19,20 @@ CComboDrop::CComboDrop(bool editable, const int* dropAuto, QWidget* parent)
     : QComboBox(parent), dropAuto_(dropAuto) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
-    if (editable) {
-        auto* completer = new QCompleter(model(), this);
-        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-        completer->setCaseSensitivity(Qt::CaseSensitive);
-        setCompleter(completer);
-    }
+    SetUpComboKeys(this);
+    if (editable) list_ = new CDropList(this);
+}
+
+bool CComboDrop::ListOpen() const {
+    return list_ ? list_->IsOpen() : view()->isVisible();
+}
+
+void CComboDrop::showPopup() {
+    // F4, Alt+Down and the arrow open the same list the focus opens.
+    if (list_)
+        list_->Open();
+    else
+        QComboBox::showPopup();
 }
 
 void CComboDrop::SetItems(const QStringList& items) {
@@ -42,13 +52,10 @@ void CComboDrop::focusInEvent(QFocusEvent* event) {
     if (!dropAuto_ || *dropAuto_ != 1 || count() == 0) return;
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
+    // A combo of a page that is not shown never opens a list.
+    if (!isVisible()) return;
     setCursor(Qt::ArrowCursor);
-    if (isEditable()) {
-        completer()->setCompletionPrefix(QString());
-        completer()->complete();
-    } else {
-        showPopup();
-    }
+    showPopup();
 }
 
 void CComboDrop::mousePressEvent(QMouseEvent* event) {

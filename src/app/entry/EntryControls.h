@@ -13,14 +13,20 @@
 
 namespace ll::app {
 
-// A combo box that opens its list when it receives the focus ("DropAuto" 1). An editable
-// combo shows its entries as a completion list so that typing goes on into the field.
+class CDropList;
+
+// A combo box that opens its list when it receives the focus ("DropAuto" 1; no dropAuto: an
+// ordinary drop-down). An editable combo shows its entries as a list that follows the typing
+// (CDropList), so that typing goes on into the field; the shared combo keys apply to both.
 class CComboDrop : public QComboBox {
     Q_OBJECT
   public:
     CComboDrop(bool editable, const int* dropAuto, QWidget* parent = nullptr);
     // Replaces the entries; the field's text stays.
     void SetItems(const QStringList& items);
+    // Whether its list is open.
+    bool ListOpen() const;
+    void showPopup() override;
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -28,6 +34,7 @@ class CComboDrop : public QComboBox {
 
   private:
     const int* dropAuto_;
+    CDropList* list_ = nullptr;
 };
 
 // What a hole field shows: the colour category (none keeps the platform's colours) and the
