@@ -212,6 +212,32 @@ class SelectionDialogTest : public QObject {
         QVERIFY(!f.Doc().IsModified()); // "SaveCheck" off
     }
 
+    void everyKeyIsUniqueAndAltSSelects() {
+        CAppFixture f;
+        QVERIFY(StartWith(f, Fixture()));
+        QStringList clashes;
+        OnNextDialog([&](QDialog* d) {
+            auto* s = static_cast<CSelect*>(d);
+            for (ESelectType t : {ESelectType::Course, ESelectType::Score, ESelectType::Member,
+                                  ESelectType::Text, ESelectType::Period}) {
+                Press(s->TypeButton(t));
+                clashes << MnemonicClashes(d);
+            }
+            // The arrow keys select within a group: Down from "今年" to "昨年".
+            auto* thisYear = Child<QRadioButton>(s->Page(ESelectType::Period), "thisYear");
+            Press(thisYear);
+            QTest::keyClick(thisYear, Qt::Key_Down);
+            QVERIFY(!thisYear->isChecked());
+            QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("lastYear"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Up);
+            QVERIFY(thisYear->isChecked());
+            QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+        });
+        QVERIFY(f.Frame().RunCommand(cmd::kSelectCheck));
+        QCOMPARE(clashes, QStringList());
+        QCOMPARE(f.messages.Texts(), QStringList{"2 件のデータが見つかりました。"});
+    }
+
     void conditionsKeptAndSettingsFollowed() {
         CAppFixture f;
         QVERIFY(StartWith(f, Fixture()));

@@ -351,6 +351,8 @@ void CEditCoursePage::OnModify() {
         CWaitCursor wait;
         owner_.ChangeRounds([&] { result = op.Apply(owner_.Doc(), owner_.RoundList()); });
         Refill(result.index);
+        // The ratings that name a renamed green, half or tee name the new one.
+        if (page_ != ECoursePage::Course) owner_.Page(ECoursePage::Rate)->Refill(-1);
         owner_.Changed();
     }
     CMessages::Information(this, Utf8(result.rounds > 0 ? dict::CListTexts::Replaced(result.rounds)
