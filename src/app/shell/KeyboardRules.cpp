@@ -207,6 +207,15 @@ bool CDropList::Arrowed() const {
     return combo_->lineEdit() && combo_->lineEdit()->text() != typed_;
 }
 
+void CDropList::Choose() {
+    const QModelIndex at = list_->currentIndex();
+    list_->hide();
+    if (!at.isValid()) return;
+    // As a click on the entry does: the combo takes it and reports the choice.
+    emit activated(at.data(completionRole()).toString());
+    emit activated(at);
+}
+
 void CDropList::PutBackTyped() {
     QLineEdit* edit = combo_->lineEdit();
     if (edit && edit->text() != typed_) edit->setText(typed_);
@@ -257,11 +266,10 @@ bool CDropList::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (IsTabKey(*k)) {
-            if (Arrowed()) {
-                QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-                QCompleter::eventFilter(watched, &enter);
-            }
-            list_->hide();
+            if (Arrowed())
+                Choose();
+            else
+                list_->hide();
             Redeliver(QApplication::focusWidget() ? QApplication::focusWidget() : combo_, *k);
             return true;
         }
@@ -269,11 +277,12 @@ bool CDropList::eventFilter(QObject* watched, QEvent* event) {
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!Arrowed() && mods == Qt::NoModifier) {
+            if (mods != Qt::NoModifier) break;
+            if (Arrowed())
+                Choose();
+            else
                 list_->hide();
-                return true;
-            }
-            break;
+            return true;
         case Qt::Key_Escape:
             list_->hide();
             return true;

@@ -49,6 +49,8 @@ class CDropList : public QCompleter {
 
   private:
     void Highlight();
+    // Takes the highlighted entry, as a click on it does.
+    void Choose();
     void PutBackTyped();
     bool Arrowed() const;
 
