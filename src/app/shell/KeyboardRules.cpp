@@ -33,7 +33,9 @@ class CComboKeys : public QObject {
   public:
     explicit CComboKeys(QComboBox* combo) : QObject(combo), combo_(combo) {
         combo->installEventFilter(this);
+        // Keys in the open list reach its view, or the frame around it.
         combo->view()->installEventFilter(this);
+        if (QWidget* frame = combo->view()->parentWidget()) frame->installEventFilter(this);
     }
 
   protected:
@@ -53,7 +55,8 @@ class CComboKeys : public QObject {
             }
             return false;
         }
-        if (watched == combo_->view() && event->type() == QEvent::KeyPress) {
+        if ((watched == combo_->view() || watched == combo_->view()->parentWidget()) &&
+            event->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(event);
             if (IsTabKey(*k) || IsPageSwitchKey(*k)) {
                 combo_->hidePopup();
@@ -160,7 +163,12 @@ bool IsPageSwitchKey(const QKeyEvent& k) {
 void SetUpComboKeys(QComboBox* combo) {
     if (!combo || combo->property("llComboKeys").toBool()) return;
     combo->setProperty("llComboKeys", true);
-    if (combo->isEditable()) combo->setCompleter(nullptr);
+    if (combo->isEditable()) {
+        combo->setCompleter(nullptr);
+        // Leaving the field with a text equal to an entry is no choice of that entry (Qt takes
+        // it for one, and a choice refills what depends on it).
+        QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
+    }
     new CComboKeys(combo);
 }
 

@@ -23,7 +23,8 @@ int PageSwitchStep(const QKeyEvent& key);
 // - The page switch keys never change a combo: they close its list and go on to the window.
 // - A combo that is hidden (its page no longer shown) closes its list.
 // - An editable combo adds nothing to what is typed (no completion filling the field); its
-//   list opens with F4, Alt+Down or the arrow.
+//   list opens with F4, Alt+Down or the arrow. Leaving it with a text equal to an entry is no
+//   choice of that entry: only the list, the arrow keys on the closed combo or a click choose.
 void SetUpComboKeys(QComboBox* combo);
 
 // The list of an editable combo that follows the typing, for combos whose list opens by itself
