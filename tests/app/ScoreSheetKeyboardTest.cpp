@@ -454,6 +454,9 @@ void ScoreSheetKeyboardTest::namesAndCommentsShowFromTheirStart() {
     round.halves[0].comments[1] = ToSjis(comment).value();
     CSheetRun run(round, [](CSettings& s) { s.setting.sheetMode = 0; });
     CSheet& sheet = run.S();
+    auto* field = Find<QComboBox>(&sheet, QStringLiteral("name1"));
+    QCOMPARE(field->lineEdit()->cursorPosition(), 0);
+    QCOMPARE(field->toolTip(), name);
     auto* shown = Find<QLineEdit>(&sheet, QStringLiteral("companionShown1"));
     QCOMPARE(shown->text(), name);
     QCOMPARE(shown->cursorPosition(), 0);

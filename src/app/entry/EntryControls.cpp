@@ -20,7 +20,18 @@ CComboDrop::CComboDrop(bool editable, const int* dropAuto, QWidget* parent)
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     SetUpComboKeys(this);
-    if (editable) list_ = new CDropList(this);
+    if (editable) {
+        list_ = new CDropList(this);
+        // The whole text in the tool tip, for a field too narrow to show it.
+        connect(lineEdit(), &QLineEdit::textChanged, this,
+                [this](const QString& text) { setToolTip(text); });
+    }
+}
+
+void CComboDrop::ShowText(const QString& text) {
+    if (!isEditable()) return;
+    if (currentText() != text) setEditText(text);
+    if (!hasFocus()) lineEdit()->setCursorPosition(0);
 }
 
 bool CComboDrop::ListOpen() const {
@@ -43,6 +54,7 @@ void CComboDrop::SetItems(const QStringList& items) {
     if (isEditable()) {
         setCurrentIndex(-1);
         setEditText(text);
+        if (!hasFocus()) lineEdit()->setCursorPosition(0);
     }
     blockSignals(block);
 }
@@ -56,6 +68,12 @@ void CComboDrop::focusInEvent(QFocusEvent* event) {
     if (!isVisible()) return;
     setCursor(Qt::ArrowCursor);
     showPopup();
+}
+
+void CComboDrop::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Left behind, a long name shows from its start.
+    if (isEditable() && event->reason() != Qt::PopupFocusReason) lineEdit()->setCursorPosition(0);
 }
 
 void CComboDrop::mousePressEvent(QMouseEvent* event) {

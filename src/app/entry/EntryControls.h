@@ -24,12 +24,16 @@ class CComboDrop : public QComboBox {
     CComboDrop(bool editable, const int* dropAuto, QWidget* parent = nullptr);
     // Replaces the entries; the field's text stays.
     void SetItems(const QStringList& items);
+    // Shows a text set by the program from its start (a long name is cut at its end); the
+    // whole text is the tool tip.
+    void ShowText(const QString& text);
     // Whether its list is open.
     bool ListOpen() const;
     void showPopup() override;
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:

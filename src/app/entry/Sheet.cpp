@@ -277,8 +277,8 @@ void CSheet::BuildHeader(QWidget* host) {
         model_->ChooseCourse(FieldSjis(course_->itemText(i)));
         {
             CUpdating u(*this);
-            green_->setEditText(FromSjis(model_->round.green));
-            tee_->setEditText(FromSjis(model_->round.tee));
+            green_->ShowText(FromSjis(model_->round.green));
+            tee_->ShowText(FromSjis(model_->round.tee));
         }
         FillCourseLists();
         AfterCourseChange(course_);
@@ -452,7 +452,7 @@ void CSheet::SwitchMode() {
     // The sheet takes the size of the layout now shown (no empty band under the round page).
     if (!isMaximized() && !isFullScreen()) {
         layout()->activate();
-        resize(sizeHint());
+        adjustSize();
     }
     // The focus goes to the button that switches back, on the page now shown.
     if (auto* back = tabs_->widget(0)->findChild<QPushButton*>(QStringLiteral("modeButton")))
@@ -509,19 +509,19 @@ void CSheet::FillHeader() {
     comment_->setText(FromSjis(r.comment));
     fee_->setText(FromSjis(PlayFeeText(r.playFee)));
     course_->SetItems(ToQt(model_->CourseList()));
-    course_->setEditText(FromSjis(r.course));
-    green_->setEditText(FromSjis(r.green));
-    tee_->setEditText(FromSjis(r.tee));
+    course_->ShowText(FromSjis(r.course));
+    green_->ShowText(FromSjis(r.green));
+    tee_->ShowText(FromSjis(r.tee));
     for (int i = 0; i < 3; ++i) {
-        group_[i]->setEditText(FromSjis(r.matches[i].group));
-        name_[i]->setEditText(FromSjis(r.matches[i].name));
+        group_[i]->ShowText(FromSjis(r.matches[i].group));
+        name_[i]->ShowText(FromSjis(r.matches[i].name));
     }
 }
 
 void CSheet::FillCourseLists() {
     CUpdating u(*this);
-    if (model_->TakeFirstGreen()) green_->setEditText(FromSjis(model_->round.green));
-    if (model_->TakeFirstTee()) tee_->setEditText(FromSjis(model_->round.tee));
+    if (model_->TakeFirstGreen()) green_->ShowText(FromSjis(model_->round.green));
+    if (model_->TakeFirstTee()) tee_->ShowText(FromSjis(model_->round.tee));
     green_->SetItems(ToQt(model_->GreenList()));
     tee_->SetItems(ToQt(model_->TeeList()));
     roundPage_->Side(0)->RefreshHalfList();

@@ -435,7 +435,7 @@ void CSheetSimple::Refresh(QWidget* skip) {
     };
     if (halfCombo_ != skip && halfCombo_->lineEdit() != skip &&
         halfCombo_->currentText() != FromSjis(half.name))
-        halfCombo_->setEditText(FromSjis(half.name));
+        halfCombo_->ShowText(FromSjis(half.name));
     for (int i = 0; i < 9; ++i) {
         set(par_[i], Num(half.par[i]));
         set(yards_[i], Num(half.yards[i]));
@@ -958,8 +958,8 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
 
     const CMatchEntryForm f = CMatchEntryForm::FromEntry(entry);
     group_->SetItems(ToQt(sheet.Model().GroupList()));
-    group_->setEditText(FromSjis(f.group));
-    name_->setEditText(FromSjis(f.name));
+    group_->ShowText(FromSjis(f.group));
+    name_->ShowText(FromSjis(f.name));
     FillNames();
     for (int h = 0; h < 3; ++h)
         halves_[h]->setText(FromSjis(f.halfScores[h]));
@@ -1142,7 +1142,7 @@ CSheetClub::CSheetClub(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         l->setBuddy(c);
         c->setAccessibleName(AccessibleLabel(l->text()));
         c->SetItems(ToQt(sheet.Model().ClubList(d.category)));
-        c->setEditText(FromSjis(sheet.Model().round.ClubField(d.category)));
+        c->ShowText(FromSjis(sheet.Model().round.ClubField(d.category)));
         const int cat = d.category;
         auto store = [&sheet, cat](const QString& t) {
             if (sheet.updating) return;
