@@ -75,6 +75,7 @@ CEditCourseRate::CEditCourseRate(const CCourse& course, const CCourseRate& rate,
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     green_->setFocus();
+    green_->lineEdit()->selectAll();
 }
 
 QComboBox* CEditCourseRate::MakeCombo(const char* objectName, const QString& label,

@@ -72,8 +72,11 @@ void CComboDrop::focusInEvent(QFocusEvent* event) {
 
 void CComboDrop::focusOutEvent(QFocusEvent* event) {
     QComboBox::focusOutEvent(event);
-    // Left behind, a long name shows from its start.
-    if (isEditable() && event->reason() != Qt::PopupFocusReason) lineEdit()->setCursorPosition(0);
+    // Left behind, a long name shows from its start (not when a list or another window, such
+    // as a message, only borrows the focus for a moment).
+    if (isEditable() && event->reason() != Qt::PopupFocusReason &&
+        event->reason() != Qt::ActiveWindowFocusReason)
+        lineEdit()->setCursorPosition(0);
 }
 
 void CComboDrop::mousePressEvent(QMouseEvent* event) {

@@ -147,6 +147,7 @@ CMatchCoursePage::CMatchCoursePage(const MemberList& members, const CMatchRounds
     auto* mode = new QButtonGroup(this);
     mode->addButton(gross_);
     mode->addButton(net_);
+    SelectWithArrows(mode);
     QLabel* win = Legend(QStringLiteral("勝ち"), EMatchColor::Win, "winLegend", this);
     QLabel* loss = Legend(QStringLiteral("負け"), EMatchColor::Loss, "lossLegend", this);
 
