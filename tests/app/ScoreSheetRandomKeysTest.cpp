@@ -202,9 +202,21 @@ std::optional<QString> Broken(CSheet& sheet, const std::string& document, CGolfD
 
 } // namespace
 
+// Drops the offscreen platform's notes on what it cannot do (size hints, raising, grabbing the
+// keyboard), given for every window and list shown, which would crowd out the test's own lines
+// on a long run.
+QtMessageHandler gTestHandler = nullptr;
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    gTestHandler(type, context, text);
+}
+
 class ScoreSheetRandomKeysTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { gTestHandler = qInstallMessageHandler(QuietHandler); }
+    void cleanupTestCase() { qInstallMessageHandler(gTestHandler); }
     void randomKeysFindNoTrap();
 };
 
@@ -324,5 +336,16 @@ void ScoreSheetRandomKeysTest::randomKeysFindNoTrap() {
     f.messages.answers = {EMsgAnswer::No}; // the save question at the end
 }
 
-QTEST_MAIN(ScoreSheetRandomKeysTest)
+int main(int argc, char** argv) {
+    // A long hunt runs past QtTest's five-minute limit for one test function: allow a tenth of
+    // a second a key (a loaded machine under the sanitizers needs far less).
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::max<long long>(300000, EnvNumber("LL_KEYS", 0) * 100)));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    ScoreSheetRandomKeysTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ScoreSheetRandomKeysTest.moc"
