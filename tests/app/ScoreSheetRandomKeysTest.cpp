@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <random>
 
 using namespace ll;
@@ -265,7 +266,11 @@ void ScoreSheetRandomKeysTest::randomKeysFindNoTrap() {
         int result = -1;
         QTimer driver;
         driver.setInterval(0);
-        QObject::connect(&driver, &QTimer::timeout, [&] {
+        // One step: a key on the window in front, then the checks. A key that opens a dialog
+        // (the opponent's, say) returns only when it closes; the steps on that dialog run in its
+        // own event loop meanwhile, so each step is posted from the timer rather than run in it
+        // (a timer never fires again while its own handler runs).
+        std::function<void()> step = [&] {
             QWidget* top = QApplication::activeModalWidget();
             if (!top) return;
             if (!sheet && result < 0) {
@@ -310,6 +315,18 @@ void ScoreSheetRandomKeysTest::randomKeysFindNoTrap() {
                               .arg(sent)
                               .arg(sessions);
             }
+        };
+        bool posted = false;
+        QObject::connect(&driver, &QTimer::timeout, [&] {
+            if (posted) return;
+            posted = true;
+            QMetaObject::invokeMethod(
+                &driver,
+                [&] {
+                    posted = false;
+                    step();
+                },
+                Qt::QueuedConnection);
         });
         driver.start();
         QVERIFY(f.Frame().RunCommand(correct ? cmd::kRoundCorrect : cmd::kRoundAdd));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 using namespace ll;
@@ -217,7 +218,13 @@ class SelectionDialogTest : public QObject {
         QVERIFY(StartWith(f, Fixture()));
         QStringList clashes;
         OnNextDialog([&](QDialog* d) {
+            // A failed check closes the dialog, so the command returns and the test ends.
+            const auto close = qScopeGuard([d] {
+                if (d->isVisible()) d->reject();
+            });
             auto* s = static_cast<CSelect*>(d);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
             for (ESelectType t : {ESelectType::Course, ESelectType::Score, ESelectType::Member,
                                   ESelectType::Text, ESelectType::Period}) {
                 Press(s->TypeButton(t));
@@ -231,7 +238,9 @@ class SelectionDialogTest : public QObject {
             QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("lastYear"));
             QTest::keyClick(d->focusWidget(), Qt::Key_Up);
             QVERIFY(thisYear->isChecked());
+            // The key clicks "選択(&S)" the way a click is animated.
             QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+            QTRY_VERIFY(!d->isVisible());
         });
         QVERIFY(f.Frame().RunCommand(cmd::kSelectCheck));
         QCOMPARE(clashes, QStringList());

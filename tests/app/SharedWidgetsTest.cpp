@@ -212,17 +212,23 @@ class SharedWidgetsTest : public QObject {
     }
 
     void exceptionFromAnEventHandlerIsReportedAndTheProgramGoesOn() {
+        // An object whose event handler throws (the program's own handlers never should).
+        class CThrowing : public QObject {
+          public:
+            int handled = 0;
+            bool event(QEvent* e) override {
+                if (e->type() != QEvent::User) return QObject::event(e);
+                ++handled;
+                throw std::runtime_error("boom");
+            }
+        };
         CMessageRecorder messages;
-        QPushButton button(QStringLiteral("x"));
-        int clicks = 0;
-        QObject::connect(&button, &QPushButton::clicked, [&] {
-            ++clicks;
-            throw std::runtime_error("boom");
-        });
-        QVERIFY(Activate(&button));
-        QTest::mouseClick(&button, Qt::LeftButton);
-        QTest::keyClick(&button, Qt::Key_Space);
-        QCOMPARE(clicks, 2);
+        CThrowing target;
+        for (int i = 0; i < 2; ++i) {
+            QEvent e(QEvent::User);
+            QCoreApplication::sendEvent(&target, &e);
+        }
+        QCOMPARE(target.handled, 2);
         QCOMPARE(messages.Texts(), QStringList(2, UnexpectedErrorMessage(QStringLiteral("boom"))));
         QCOMPARE(messages.shown[0].icon, EMsgIcon::Error);
     }
