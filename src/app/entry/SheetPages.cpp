@@ -821,7 +821,7 @@ CSheetMatch::CSheetMatch(CSheet& sheet, QWidget* parent) : QWidget(parent), shee
         const char* name;
         void (CSheetMatch::*slot)();
     } buttons[] = {{"追加(&A)", "matchAdd", &CSheetMatch::OnAdd},
-                   {"修正(&E)", "matchModify", &CSheetMatch::OnModify},
+                   {"修正(&O)", "matchModify", &CSheetMatch::OnModify},
                    {"削除(&L)", "matchDelete", &CSheetMatch::OnDelete}};
     for (auto& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(b.text), this);
