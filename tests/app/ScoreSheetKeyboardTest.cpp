@@ -155,6 +155,7 @@ class ScoreSheetKeyboardTest : public QObject {
     void openingSelectsTheYear();
     void everyPageHasKeysOfItsOwn();
     void namesAndCommentsShowFromTheirStart();
+    void thirdHalfIsCheckedWhateverTheLayout();
 };
 
 void ScoreSheetKeyboardTest::refusedCharacterLeavesTheFieldAndTheSheetAsTheyWere_data() {
@@ -476,6 +477,30 @@ void ScoreSheetKeyboardTest::namesAndCommentsShowFromTheirStart() {
     QVERIFY(heading);
     const QRect totals = Find(side, QStringLiteral("parTotal"))->geometry();
     QCOMPARE(heading->geometry().center().x(), totals.center().x());
+}
+
+void ScoreSheetKeyboardTest::thirdHalfIsCheckedWhateverTheLayout() {
+    CScore round = Doc().rounds[0];
+    round.halves.push_back(MakeHalf("ＯＵＴコース", {4, 4, 3, 5, 4, 4, 3, 5, 4}, Nine(6)));
+    round.RecomputeTotals();
+    CSheetRun run(round, [](CSettings& s) { s.setting.sheetMode = 1; });
+    CSheet& sheet = run.S();
+    // Extra 9's first par cleared on its page, then back to the round page and OK.
+    run.ShowPage(QStringLiteral("detailPage2"));
+    auto* par =
+        Find<QLineEdit>(Find(&sheet, QStringLiteral("detailPage2")), QStringLiteral("par0"));
+    par->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Backspace);
+    QTest::mouseClick(Find<QPushButton>(Find(&sheet, QStringLiteral("detailPage2")),
+                                        QStringLiteral("modeButton")),
+                      Qt::LeftButton);
+    QCOMPARE(sheet.Tabs()->tabText(0), QStringLiteral("Round"));
+    QTest::mouseClick(sheet.OkButton(), Qt::LeftButton);
+    // Refused, on the page where it can be mended.
+    QVERIFY(sheet.isVisible());
+    QCOMPARE(run.f.messages.Texts(), QStringList{"Parを入力して下さい。"});
+    QCOMPARE(sheet.Tabs()->currentWidget(), Find(&sheet, QStringLiteral("detailPage2")));
+    QCOMPARE(QApplication::focusWidget(), par);
 }
 
 QTEST_MAIN(ScoreSheetKeyboardTest)

@@ -417,6 +417,17 @@ TEST(EntrySheet, HalvesOnOk) {
         EXPECT_EQ(check.message, "コースを入力して下さい。");
     }
 
+    // The round page shows two halves; a named third one is checked all the same.
+    CSheetModel three = base(0);
+    for (int h = 0; h < 3; ++h)
+        TypeHalf(three, h, h == 0 ? "Ａ" : h == 1 ? "Ｂ" : "Ｃ", Nine(4), Nine(5));
+    three.SetFgolfHalves(0, 1);
+    ASSERT_TRUE(three.Validate().ok);
+    three.SetHoleValue(2, EHoleRow::Par, 0, 0, "");
+    CSheetCheck third = three.Validate();
+    EXPECT_EQ(third.field, ESheetField::Par);
+    EXPECT_EQ(third.half, 2);
+
     // Nine scores without a name fail with the focus on the half's name.
     CSheetModel full = base(0);
     for (int i = 0; i < 9; ++i)

@@ -700,6 +700,11 @@ QWidget* CSheet::FieldWidget(const CSheetCheck& c, int& tab) {
 }
 
 void CSheet::ShowCheckFailure(const CSheetCheck& c) {
+    // The third half has a page of its own only in the layout with one page per half.
+    if (c.half == 2 && Mode() == 0 &&
+        (c.field == ESheetField::HalfName || c.field == ESheetField::Par ||
+         c.field == ESheetField::Strokes))
+        SwitchMode();
     int tab = -1;
     QWidget* w = FieldWidget(c, tab);
     CMessages::Show(this, c.plain ? EMsgIcon::Information : EMsgIcon::Warning,

@@ -845,6 +845,10 @@ CSheetCheck CSheetModel::Validate() {
     } else {
         for (int h = 0; h < 2; ++h)
             if (c = CheckHalf(h, false); !c.ok) return c;
+        // A named third half stays in the round though the round page does not show it (it
+        // may have been changed on its own page before the layout was switched back).
+        if (HalfNamed(2))
+            if (c = CheckHalf(2, false); !c.ok) return c;
     }
     auto pageCheck = [&](int a, int b, ESheetField front, ESheetField back, bool plainSame) {
         CHalfCheck hc = CheckHalfSelection(round, a, b);

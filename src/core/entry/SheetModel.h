@@ -205,7 +205,8 @@ class CSheetModel {
     // ---- OK ----
     // The checks in order; a passing half check fills unset OB and penalties as on OK. A half
     // without a name fails when all nine scores are entered, or when it holds any value and a
-    // later half is named.
+    // later half is named. With the round page (SheetMode 0) a named third half is checked
+    // after the two it shows.
     CSheetCheck CheckHeader() const;
     CSheetCheck CheckHalf(int h, bool withCompanions);
     CSheetCheck Validate();
