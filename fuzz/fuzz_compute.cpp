@@ -1,7 +1,8 @@
 // A document from any bytes, read as a data file or through one of the importers (the first
 // byte chooses), and then every computation the program offers run on it: every analysis table
-// with its sorts, captions and bars, every graph, head-to-head, both reports, both handicaps and
-// the CSV export. Each run must finish quickly and within the memory limit, whatever the input.
+// with its sorts, captions and bars, every graph, head-to-head, both reports, the JGA, FGOLF
+// and World Handicap System handicaps and the CSV export. Each run must finish quickly and within
+// the memory limit, whatever the input.
 #include "ImportFuzz.h"
 #include "core/analysis/AnalysisItems.h"
 #include "core/analysis/AnalysisTable.h"
@@ -19,6 +20,7 @@
 #include "core/roundlist/ColumnTable.h"
 #include "core/roundlist/CsvExport.h"
 #include "core/roundlist/RoundList.h"
+#include "core/whs/WhsHistory.h"
 
 #include <numeric>
 
@@ -118,6 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)WriteFgolfRevisedDeclaration(doc.fgolf, DefaultDeclarationRows(revised.slotRounds),
                                            revised.counted, revised.handicap);
     (void)FgolfNewRoundNotice(checked, doc.fgolf);
+    const CWhsHistory whs = ComputeWhsHistory(doc.rounds, doc.courses);
+    if (!doc.rounds.empty()) (void)whs.IndexBefore(doc.rounds.back().date);
 
     (void)CsvExport(doc, list, order);
     return 0;

@@ -182,6 +182,14 @@ bool CNameListPage::Refused(ENameEdit status, const std::string& name) {
     }
 }
 
+CDocEdit CNameListPage::BeginEdit(std::string_view suffix) {
+    // The companion and club dictionaries are small: the operation keeps both as they are.
+    CDocEdit edit = app_.BeginEdit(texts_.kind + std::string(suffix));
+    edit.KeepMembers();
+    edit.KeepClubs();
+    return edit;
+}
+
 bool CNameListPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -212,10 +220,11 @@ void CNameListPage::OnAdd() {
         CheckSjis(this, *text);
         return;
     }
+    CDocEdit edit = BeginEdit(step::kAddSuffix);
     CNameEditResult r = ops_.add(*name);
     if (Refused(r.status, *name)) return;
     Refill(r.index);
-    Changed();
+    app_.Commit(edit);
     list_->setFocus();
 }
 
@@ -238,10 +247,13 @@ void CNameListPage::OnModify() {
     if (!CMessages::Ask(this, U(FillNames(texts_.modifyQuestion, {old, *name})))) return;
 
     CNameEditResult r;
+    CDocEdit edit = BeginEdit(step::kRenameSuffix);
+    edit.WatchRoundTexts(old, renamedFields_);
     {
         CBusy busy;
         frame_.View()->ChangeList([&] { r = ops_.rename(app_.List(), row, *name); });
     }
+    app_.Commit(edit);
     if (r.status == ENameEdit::ProgramError) {
         CMessages::Error(this, U(kNameProgramError));
         Refill();
@@ -249,7 +261,6 @@ void CNameListPage::OnModify() {
     }
     if (r.status != ENameEdit::Done) return;
     Refill(r.index);
-    Changed();
     CMessages::Information(this, U(ReplacedReport(r.rounds, old)));
     list_->setFocus();
 }
@@ -261,21 +272,23 @@ void CNameListPage::OnDelete() {
         return;
     }
     if (!CMessages::Ask(this, U(FillNames(kNameDeleteQuestion, {NameAt(row)})))) return;
+    CDocEdit edit = BeginEdit(step::kDeleteSuffix);
     if (!ops_.erase(row)) return;
     Refill();
-    Changed();
+    app_.Commit(edit);
     list_->setFocus();
 }
 
 void CNameListPage::OnSort() {
     if (!ops_.names()) return;
     if (!CMessages::Ask(this, U(kNameSortQuestion))) return;
+    CDocEdit edit = BeginEdit(step::kSortSuffix);
     {
         CBusy busy;
         ops_.sort();
     }
     Refill();
-    Changed();
+    app_.Commit(edit);
     list_->setFocus();
 }
 
@@ -285,12 +298,13 @@ void CNameListPage::OnMove(ENameMove move) {
         CMessages::Warning(this, U(texts_.moveNoSelection));
         return;
     }
+    CDocEdit edit = BeginEdit(step::kMoveSuffix);
     const int to = ops_.move(row, move);
     if (to < 0) return;
     // The focus stays on the button, so that it can be pressed again.
     if (to != row) {
         Refill(to);
-        Changed();
+        app_.Commit(edit);
     }
 }
 

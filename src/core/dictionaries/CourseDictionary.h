@@ -61,7 +61,8 @@ struct CAddCourseEntry {
 // lines of the changed rounds become selected, all others unselected. When another entry
 // already has the new name it is removed first (with its yardages, or with the whole course),
 // so the renamed entry keeps its own data under the taken name. The course's data that names
-// a green, half or tee follows the rename (CarryRenameIntoCourseData).
+// a green, half or tee follows the rename (CarryRenameIntoCourseData); its slopes, nine-hole
+// ratings and stroke indexes go along with it.
 struct CRenameCourseEntry {
     CCourseListRef where;
     int index = -1;
@@ -75,14 +76,15 @@ struct CRenameCourseEntry {
     CResult Apply(CGolfDoc& doc, CRoundList& list) const;
 };
 
-// The one place where a course's data that refers to a green, half or tee by name follows a
-// rename of that entry: the JGA course ratings. A rating the renamed entry brings along takes
+// The JGA course ratings, which refer to a green, half or tee by name, follow a rename of
+// that entry. A rating the renamed entry brings along takes
 // the place of one that already stood under the new name for the same combination (the data
 // of a merged-away entry gives way, as its yardages do); every other rating stays.
 void CarryRenameIntoCourseData(CCourse& course, ECourseList list, const std::string& oldName,
                                const std::string& newName);
 
-// Removes an entry (a green, half or tee with its yardages); the rounds stay as they are.
+// Removes an entry (a green, half or tee with its yardages and the slopes, nine-hole ratings
+// and stroke indexes that name it); the rounds stay as they are.
 struct CDeleteCourseEntry {
     CCourseListRef where;
     int index = -1;
@@ -172,7 +174,9 @@ std::string_view CourseRateFieldMessage(ECourseRateField field);
 // ---- rebuild --------------------------------------------------------------------------------
 
 // Empties the course dictionary and builds it again from every round in the order of the
-// round array (as adding each round does, without hole-number flags).
+// round array (as adding each round does, without hole-number flags). The World Handicap
+// System values typed into the dictionary (slopes, nine-hole ratings, stroke indexes) are kept
+// where the rebuilt course still has their names.
 void RebuildCourseDictionary(CGolfDoc& doc);
 
 // Texts of the editor (UTF-8).
