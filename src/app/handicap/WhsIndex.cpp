@@ -32,6 +32,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -467,9 +469,17 @@ CWhsIndexDlg::CWhsIndexDlg(CLinksLedgerApp& app, QWidget* parent) : QDialog(pare
     Recompute();
     FillCourses();
 
+    // Wide enough for every column of the table (the note gets room for a short reason), as
+    // far as the screen allows.
     const QFontMetrics fm = fontMetrics();
-    resize(QSize(fm.averageCharWidth() * 130, fm.height() * 34)
-               .boundedTo(parent ? parent->screen()->availableSize() : QSize(1366, 768))
+    int tableWidth = fm.horizontalAdvance(QStringLiteral("あ")) * 16;
+    for (int c = 0; c < kWhsColumnCount - 1; ++c)
+        tableWidth += rounds_->header()->sectionSize(c);
+    tableWidth += 2 * rounds_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const QSize screen = (parent ? parent->screen() : screen())->availableSize();
+    const QMargins m = layout()->contentsMargins();
+    resize(QSize(tableWidth + m.left() + m.right() + 8, fm.height() * 36)
+               .boundedTo(screen * 0.95)
                .expandedTo(minimumSizeHint()));
     rounds_->setFocus();
     if (model_->rowCount() > 0) rounds_->setCurrentIndex(model_->index(0, 0));
