@@ -476,10 +476,10 @@ CWhsIndexDlg::CWhsIndexDlg(CLinksLedgerApp& app, QWidget* parent) : QDialog(pare
     for (int c = 0; c < kWhsColumnCount - 1; ++c)
         tableWidth += rounds_->header()->sectionSize(c);
     tableWidth += 2 * rounds_->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
-    const QSize screen = (parent ? parent->screen() : screen())->availableSize();
+    const QSize room = (parent ? parent->screen() : this->screen())->availableSize();
     const QMargins m = layout()->contentsMargins();
     resize(QSize(tableWidth + m.left() + m.right() + 8, fm.height() * 36)
-               .boundedTo(screen * 0.95)
+               .boundedTo(room * 0.95)
                .expandedTo(minimumSizeHint()));
     rounds_->setFocus();
     if (model_->rowCount() > 0) rounds_->setCurrentIndex(model_->index(0, 0));
