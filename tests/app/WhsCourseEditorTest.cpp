@@ -129,7 +129,7 @@ class WhsCourseEditorTest : public QObject {
             Enter(d, "rating", QStringLiteral("95.0"));
             QVERIFY(d->isVisible());
             QCOMPARE(f.messages.shown.last().text,
-                     QStringLiteral("コースレートは50.0～90.0の範囲で入力して下さい。"));
+                     QStringLiteral("コースレートは 50.0 から 90.0 の間で入力して下さい。"));
             QCOMPARE(d->focusWidget(), d->findChild<QLineEdit*>("rating"));
             Retype(d, "rating", QStringLiteral("71.5"));
             for (const char* typed : {"200", "5x"}) {

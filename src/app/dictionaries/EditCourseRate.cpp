@@ -1,5 +1,6 @@
 #include "app/dictionaries/EditCourseRate.h"
 
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
@@ -94,6 +95,7 @@ void CEditCourseRate::Build(const CCourse& course, int rating, int slope) {
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     green_->setFocus();
+    green_->lineEdit()->selectAll();
 }
 
 QLineEdit* CEditCourseRate::MakeNumber(const char* objectName, const QString& label,
@@ -121,6 +123,7 @@ QComboBox* CEditCourseRate::MakeCombo(const char* objectName, const QString& lab
     combo->setAccessibleName(QString(label).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    SetUpComboKeys(combo);
     combo->setMinimumContentsLength(16);
     for (const auto& n : names)
         combo->addItem(FromSjis(n));
@@ -153,7 +156,6 @@ void CEditCourseRate::accept() {
     }
     // Full-width digits and point are read like their ASCII forms.
     const QString typed = rating_->text().normalized(QString::NormalizationForm_KC);
-    const int rating = ParseCourseRating(typed.toStdString()).value_or(-1);
     const QString typedSlope = slopeEdit_->text().normalized(QString::NormalizationForm_KC);
     const std::optional<int> slope = ParseSlopeField(typedSlope.trimmed().toStdString());
     auto refuse = [this](const std::string& message, QWidget* focus) {
@@ -163,6 +165,7 @@ void CEditCourseRate::accept() {
     };
 
     if (nine_) {
+        const int rating = ParseCourseRating(typed.toStdString()).value_or(-1);
         CCourseNineRate rate{green, halfA, tee, rating, slope.value_or(-1)};
         const ENineRateField bad = CheckNineRateFields(rate);
         if (bad != ENineRateField::None) {
@@ -180,15 +183,10 @@ void CEditCourseRate::accept() {
     rate.halfA = halfA;
     rate.halfB = halfB;
     rate.tee = tee;
-    rate.rating = rating;
-    const ECourseRateField bad = CheckCourseRateFields(rate);
+    const ECourseRateField bad = ReadCourseRateEntry(rate, typed.toStdString());
     if (bad != ECourseRateField::None) {
-        QWidget* const fields[] = {green_, halfA_, halfB_, tee_, rating_};
+        QWidget* const fields[] = {green_, halfA_, halfB_, tee_, rating_, rating_};
         refuse(std::string(CourseRateFieldMessage(bad)), fields[static_cast<int>(bad) - 1]);
-        return;
-    }
-    if (!WhsRatingInRange(rate.rating, 18)) {
-        refuse(WhsFieldMessage({EWhsField::Rating, 18}), rating_);
         return;
     }
     // The slope: empty for none, else 55 to 155.
