@@ -91,7 +91,7 @@ class MainFrameTest : public QObject {
                               "ステータス バー(&S)"}));
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "オプション(&O)")),
                  (QStringList{"オプション(&O)...", "JGA ハンディキャップ(&J)",
-                              "FGOLFハンディキャップ(&F)"}));
+                              "FGOLFハンディキャップ(&F)", "WHS ハンディキャップ(&W)"}));
         for (QAction* a : TopMenu(f.Frame(), "オプション(&O)")->actions()) {
             if (a->text() == QStringLiteral("JGA ハンディキャップ(&J)"))
                 QCOMPARE(VisibleEntries(a->menu()),
