@@ -137,6 +137,18 @@ class WhsIndexTest : public QObject {
             QVERIFY(m->index(1, 0).data(Qt::BackgroundRole).isValid());
             QCOMPARE(cell(1, 12), QStringLiteral("21.1"));
 
+            // The graph steps through its marks by keys; each names its date.
+            QTest::keyClick(dlg, Qt::Key_G, Qt::AltModifier);
+            auto* graph = Child<QWidget>(dlg, "graph");
+            QVERIFY(graph->isVisible());
+            graph->setFocus();
+            QTest::keyClick(graph, Qt::Key_Home);
+            QVERIFY(graph->accessibleDescription().contains(QStringLiteral("2024/01/01")));
+            QTest::keyClick(graph, Qt::Key_End);
+            QVERIFY(graph->accessibleDescription().contains(QStringLiteral("2024/01/06")));
+            QTest::keyClick(dlg, Qt::Key_R, Qt::AltModifier);
+            QVERIFY(rounds->isVisible());
+
             // Back to the fourth day by keys: four scores, lowest less 1.0.
             auto* asOf = Child<QDateEdit>(dlg, "asOf");
             QTest::keyClick(dlg, Qt::Key_D, Qt::AltModifier);
@@ -260,8 +272,9 @@ class WhsIndexTest : public QObject {
                                                   (w->parentWidget()->inherits("QDateEdit") ||
                                                    w->parentWidget()->inherits("QComboBox")))
                     continue;
-                QVERIFY2(!w->accessibleName().isEmpty(),
-                         qPrintable(w->objectName() + QLatin1Char(' ') + w->metaObject()->className()));
+                QVERIFY2(
+                    !w->accessibleName().isEmpty(),
+                    qPrintable(w->objectName() + QLatin1Char(' ') + w->metaObject()->className()));
             }
             // On the calculator page, Tab walks the fields in their order.
             QTest::keyClick(dlg, Qt::Key_H, Qt::AltModifier);
