@@ -289,6 +289,26 @@ class WhsIndexTest : public QObject {
         }));
     }
 
+    void anEmptyLogbookHasNoIndexYet() {
+        CAppFixture f;
+        QVERIFY(f.Start());
+        f.Frame().show();
+        QVERIFY(RunWhsDialog(f, [&](CWhsIndexDlg* dlg) {
+            QCOMPARE(LabelText(dlg, "index"), QStringLiteral("なし"));
+            QCOMPARE(LabelText(dlg, "scores"), QStringLiteral("0"));
+            QCOMPARE(Child<QTreeView>(dlg, "rounds")->model()->rowCount(), 0);
+            QTest::keyClick(dlg, Qt::Key_G, Qt::AltModifier);
+            auto* graph = Child<QWidget>(dlg, "graph");
+            graph->setFocus();
+            QTest::keyClick(graph, Qt::Key_End);
+            QVERIFY(graph->accessibleDescription().isEmpty());
+            QTest::keyClick(dlg, Qt::Key_H, Qt::AltModifier);
+            QCOMPARE(Child<QComboBox>(dlg, "course")->count(), 0);
+            QCOMPARE(LabelText(dlg, "courseHandicap"), QString());
+            QVERIFY(!LabelText(dlg, "calcMessage").isEmpty());
+        }));
+    }
+
     // A file whose handicap values cannot be read opens with a warning naming it.
     void aFileWhoseHandicapValuesWereLeftOutSaysSo() {
         CAppFixture f;
