@@ -1,8 +1,9 @@
-// Writes the generated fuzz seeds: for the data-file reader and each importer an input with a
-// few thousand rounds (as many as fit in the targets' 1 MB inputs), a settings file with
-// thousands of keys, and for fuzz_compute a small and a big document of every reader with
-// every computation. The seeds in fuzz/corpus stay small; these make the big inputs reachable.
-// The output is the same on every run.
+// Writes the generated fuzz seeds: for the data-file reader and each importer a big input of
+// thousands of rounds (1,400 to 3,000: as many as fit in the targets' 1 MB inputs, FGWIN's
+// 3,000 in less) and sixteen small ones, a settings file with thousands of keys, and for
+// fuzz_compute small documents of every reader with every computation and a big one of each
+// reader. The seeds in fuzz/corpus stay small; these make the big inputs reachable. The output
+// is the same on every run.
 //
 //   ll_make_fuzz_seeds OUTDIR      (writes OUTDIR/<target>/<name>)
 
@@ -195,14 +196,17 @@ template <class Make> std::string Fitting(int from, std::size_t limit, Make make
     }
 }
 
-std::string DataFile(int rounds) {
-    return StoreDocument(MakeDocument(rounds, 20240601));
+std::string DataFile(int rounds, std::uint64_t seed) {
+    return StoreDocument(MakeDocument(rounds, seed));
 }
 
-std::string OldDataFile(int rounds) {
-    CGolfDoc doc = MakeDocument(rounds, 19990401);
+// A file of an older version: "V111" for the big one, the others in turn for small ones.
+std::string OldDataFile(int rounds, std::uint64_t seed) {
+    static const char* const kTags[] = {"V111", "V100", "V105", "V108", "V112",
+                                        "V113", "V120", "V122", "V123", "V126"};
+    CGolfDoc doc = MakeDocument(rounds, seed);
     test::COldFile f;
-    f.tag = "V111";
+    f.tag = kTags[seed % std::size(kTags)];
     f.rounds = doc.rounds;
     f.courses = doc.courses;
     f.members = doc.members;
@@ -211,9 +215,9 @@ std::string OldDataFile(int rounds) {
     return test::BuildOldFile(f);
 }
 
-std::string Sbw95(int rounds) {
+std::string Sbw95(int rounds, std::uint64_t seed) {
     const CNames n;
-    CRandom rnd(95);
+    CRandom rnd(seed);
     std::string out;
     for (int i = 0; i < rounds; ++i) {
         test::CSbwSpec s;
@@ -239,15 +243,16 @@ std::string Sbw95(int rounds) {
             s.companions[k] = rnd.Chance(40) ? rnd.Pick(n.people) : (rnd.Chance(10) ? "_" : "");
             s.totals[k] = s.companions[k].empty() ? 0 : rnd.Range(70, 120);
         }
-        if (i == rounds - 1) s.signature = "XYZ"; // the import stops at the last record
+        // The import stops at a record without the signature: some files end with one.
+        if (i == rounds - 1 && seed % 2 == 1) s.signature = "XYZ";
         out += test::SbwRecord(s);
     }
     return out;
 }
 
-std::string FgwinSet(int rounds) {
+std::string FgwinSet(int rounds, std::uint64_t seed) {
     const CNames n;
-    CRandom rnd(1998);
+    CRandom rnd(seed);
     std::vector<test::CFgwinCourseSpec> courses;
     for (const auto& c : n.courses)
         courses.emplace_back(c, std::to_string(rnd.Range(5800, 7200)));
@@ -266,9 +271,9 @@ std::string FgwinSet(int rounds) {
            test::Lines({"[Parsonal]", "Handle=" + S("やまだ"), "NowHDCP=15", "Sex=" + S("男")});
 }
 
-std::string Fgwin32Set(int rounds) {
+std::string Fgwin32Set(int rounds, std::uint64_t seed) {
     const CNames n;
-    CRandom rnd(2001);
+    CRandom rnd(seed);
     std::vector<test::CFgwin32CourseSpec> courses;
     for (const auto& c : n.courses)
         courses.emplace_back(c);
@@ -335,39 +340,46 @@ int main(int argc, char** argv) {
     using fuzz::EComputeJob;
     using fuzz::EDocumentKind;
     const std::size_t body = kMaxInput - fuzz::kComputeHeader;
+    // Many small inputs beside each big one: the fuzzer mutates fast inputs more often, so
+    // most of its time goes to them and the big ones are reached without taking all of it.
+    constexpr int kSmall = 16;
 
     struct CKind {
         EDocumentKind kind;
         const char* target;
         const char* name;
-        std::string (*make)(int);
+        std::string (*make)(int, std::uint64_t);
         int big;
     };
     const CKind kinds[] = {
         {EDocumentKind::DataFile, "fuzz_load", "big-v130.lld", DataFile, 2400},
         {EDocumentKind::Sbw95, "fuzz_sbw95", "big.sb4", Sbw95, 1900},
-        {EDocumentKind::Fgwin, "fuzz_fgwin", "big.set", FgwinSet, 10000},
+        {EDocumentKind::Fgwin, "fuzz_fgwin", "big.set", FgwinSet, 3000},
         {EDocumentKind::Fgwin32, "fuzz_fgwin32", "big.set", Fgwin32Set, 3000},
     };
     for (const auto& k : kinds) {
         std::printf("%s/%s\n", k.target, k.name);
-        const std::string big = Fitting(k.big, body, k.make);
+        const std::string big = Fitting(k.big, body, [&](int n) { return k.make(n, 20240601); });
         Write(out, k.target, k.name, big);
-        const std::string small = k.make(6);
+        const std::string kindName = std::string(k.target).substr(5);
         const auto kind = static_cast<std::uint8_t>(k.kind);
+        for (int i = 1; i <= kSmall; ++i)
+            Write(out, k.target, "small-" + std::to_string(i), k.make(1 + i % 8, i));
         for (int job = 0; job < static_cast<int>(EComputeJob::Count); ++job) {
-            const auto j = static_cast<EComputeJob>(job);
-            const std::string prefix = std::string(k.target + 5) + "-" + std::to_string(job);
-            Write(out, "fuzz_compute", prefix + "-small",
-                  fuzz::ComputeHeader(k.kind, j, static_cast<std::uint8_t>(job * 7 + kind),
-                                      static_cast<std::uint8_t>(job * 5 + kind)) +
-                      small);
+            const auto header = fuzz::ComputeHeader(k.kind, static_cast<EComputeJob>(job),
+                                                    static_cast<std::uint8_t>(job * 7 + kind),
+                                                    static_cast<std::uint8_t>(job * 5 + kind));
+            Write(out, "fuzz_compute", kindName + "-" + std::to_string(job) + "-small",
+                  header + k.make(2 + job % 7, 100 + job));
         }
-        Write(out, "fuzz_compute", std::string(k.target + 5) + "-big",
+        Write(out, "fuzz_compute", kindName + "-big",
               fuzz::ComputeHeader(k.kind, static_cast<EComputeJob>(kind), 1, 1) + big);
     }
     std::printf("fuzz_load/big-v111.lld\n");
-    Write(out, "fuzz_load", "big-v111.lld", Fitting(2400, kMaxInput, OldDataFile));
+    Write(out, "fuzz_load", "big-v111.lld",
+          Fitting(2400, kMaxInput, [](int n) { return OldDataFile(n, 10); }));
+    for (int i = 1; i < 10; ++i)
+        Write(out, "fuzz_load", "small-old-" + std::to_string(i), OldDataFile(1 + i % 4, i));
     Write(out, "fuzz_settings", "big.ini", BigSettings());
     return 0;
 }

@@ -272,7 +272,8 @@ void RunEverything(const CRun& run) {
     for (unsigned kind = 0; kind < kColumnCount; ++kind)
         RoundList(run, kind & 7, kind);
     for (unsigned a = 0; a < 256; a += 0x40)
-        HeadToHead(run, a, 0);
+        for (unsigned b = 0; b < 3; ++b)
+            HeadToHead(run, a + b * 9 + 1, b);
     for (unsigned a = 0; a < 16; ++a)
         ResultSheet(run, a, a);
     for (unsigned a = 0; a < 32; ++a)
