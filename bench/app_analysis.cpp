@@ -1,6 +1,6 @@
 // The analysis dialog (offscreen) over 10,000 checked rounds on 50 courses: opening it to a
-// painted first page, and each page of the 22 items on both tabs built and painted at
-// 1280 × 800.
+// painted first page, each page of the 22 items on both tabs built and painted at 1280 × 800,
+// and the score trend of all 10,000 rounds (30 years) at 1920 × 1080.
 #include "BenchData.h"
 
 #include "app/analysis/AnalysisPages.h"
@@ -80,6 +80,34 @@ void BM_AnalysisGraphPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalysisGraphPaint)->DenseRange(0, kAnalysisItems - 1)->Unit(benchmark::kMillisecond);
+
+// "スコアの推移" of 10,000 rounds over 30 years on a full-HD page: the drawing computed (thinned
+// to the page's pixels, with a mark for every round) and painted, as a resize or a change of
+// period does it; and the painting alone.
+void BM_TrendGraphFullHd(benchmark::State& state) {
+    CAnalyze dlg(BenchApp());
+    CAnalysisInput input = dlg.Input();
+    input.metrics = MeasuredGraphMetrics();
+    const bool paintOnly = state.range(0) != 0;
+    const CGraphData once = MakeAnalysisGraph(1, input, 1920, 1080);
+    QImage canvas(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        if (paintOnly) {
+            QPainter p(&canvas);
+            PaintGraph(p, once);
+        } else {
+            const CGraphData d = MakeAnalysisGraph(1, input, 1920, 1080);
+            QPainter p(&canvas);
+            PaintGraph(p, d);
+        }
+        benchmark::DoNotOptimize(canvas.bits());
+    }
+    state.SetLabel(paintOnly ? "paint" : "compute+paint");
+    state.counters["rounds"] = static_cast<double>(input.rounds.size());
+    state.counters["dots"] = static_cast<double>(once.dots.size());
+    state.counters["lineVertices"] = static_cast<double>(once.averageLine.size());
+}
+BENCHMARK(BM_TrendGraphFullHd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -148,6 +148,18 @@ Json GraphTab(int item, const CAnalysisInput& in, int w, int h) {
     for (const auto& p : d.dots)
         dots.push_back(Json{{"x", p.x}, {"y", p.y}, {"colour", Colour(p.colour)}});
     j["dots"] = std::move(dots);
+    Json line = Json::array();
+    for (const auto& p : d.averageLine)
+        line.push_back(Json{p.x, p.y});
+    j["averageLine"] = std::move(line);
+    Json marks = Json::array();
+    for (const auto& m : d.marks)
+        marks.push_back(Json{{"x", m.x},
+                             {"y", m.y},
+                             {"box", Json{m.left, m.top, m.right, m.bottom}},
+                             {"dot", m.dot},
+                             {"text", Out(m.text)}});
+    j["marks"] = std::move(marks);
     Json bars = Json::array();
     for (const auto& b : d.bars) {
         Json bj{{"slot", b.slot},

@@ -35,7 +35,8 @@ int RunJga(const CHandicapOptions& opt, const CCheckedOptions& checked) {
     jo.includeOld = opt.year;
     CJgaHandicapResult r = ComputeJgaHandicap(CheckedRounds(doc, checked), jo, checked.Today());
     if (!r.HasHandicap()) {
-        PrintError(HandicapMessage(EHandicapMessage::JgaTooFewRounds));
+        PrintError(HandicapMessage(r.NoCardInWindow() ? EHandicapMessage::JgaNoCardInWindow
+                                                      : EHandicapMessage::JgaTooFewRounds));
         return kExitFailure;
     }
     EJgaFormat format = opt.simple ? EJgaFormat::Simple : EJgaFormat::Detailed;

@@ -1,8 +1,11 @@
 // The analysis dialog: opened from the menu, its count message, every page of both tabs, the
-// scope, the remembered item, the shared hole-detail course and the scrolling hole view, table
-// sorting and selection, saving a graph, copying a table, printing.
+// scope and the narrower periods, the remembered item, the shared hole-detail course and the
+// scrolling hole view, table sorting and selection, what each mark of a graph says (pointer,
+// keys, accessibility), the three-hole notes, bars against par, distribution bar labels,
+// saving and copying a graph, copying a table, printing.
 #include "app/analysis/Analyze.h"
 #include "app/analysis/DistributionBar.h"
+#include "app/analysis/GraphMarkCursor.h"
 #include "app/analysis/GraphPage.h"
 #include "app/analysis/HoleGraphPage.h"
 #include "app/analysis/TablePage.h"
@@ -10,22 +13,29 @@
 #include "app/shell/PrinterDialogs.h"
 #include "app/shell/QtText.h"
 #include "core/analysis/AnalysisItems.h"
+#include "core/analysis/GraphMarks.h"
 #include "support/AppFixture.h"
 #include "support/Builders.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolTip>
 
 using namespace ll;
 using namespace ll::app;
@@ -115,12 +125,41 @@ bool HasDarkPixel(const QImage& img, const QRect& area) {
     return false;
 }
 
+#define ASSERT_EQ_SIZE(a, b) QCOMPARE(static_cast<std::size_t>(a), static_cast<std::size_t>(b))
+
 bool NotBlank(const QImage& img) {
     const QRgb first = img.pixel(0, 0);
     for (int y = 0; y < img.height(); y += 2)
         for (int x = 0; x < img.width(); x += 2)
             if (img.pixel(x, y) != first) return true;
     return false;
+}
+
+// The graph widget's description as the accessibility interface gives it.
+QString AccessibleDescription(QWidget* w) {
+    QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(w);
+    return ai ? ai->text(QAccessible::Description) : QString();
+}
+
+// Asks a widget for its tool tip at pos, as the pointer resting there does.
+void HoverAt(QWidget* w, QPoint pos) {
+    QHelpEvent help(QEvent::ToolTip, pos, w->mapToGlobal(pos));
+    QApplication::sendEvent(w, &help);
+}
+
+// Whether any pixel of the area is dark (text), on an image of device pixels.
+bool HasDarkPixelScaled(const QImage& img, const QRect& area) {
+    const qreal k = img.devicePixelRatio();
+    return HasDarkPixel(img, QRect((area.topLeft() * k), area.size() * k));
+}
+
+// The round count of the summary row of the data page shown (wherever the sort put it).
+QString SummaryCount(CAnalyze& dlg) {
+    QAbstractItemModel* m = qobject_cast<CTablePage*>(dlg.Page())->View()->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == QStringLiteral("■ データ全体 ■"))
+            return m->index(r, 1).data().toString();
+    return {};
 }
 
 class CPrintToPdf {
@@ -440,6 +479,384 @@ class AnalysisTest : public QObject {
         });
         QVERIFY(f.messages.Texts().isEmpty());
         QVERIFY(CAppFixture::ReadBytes(pdf).startsWith("%PDF"));
+    }
+
+    void marksSayWhatTheyAreToThePointerTheKeysAndAccessibility() {
+        CAppFixture f;
+        StartWithDoc(f);
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.resize(900, 650);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.ShowItem(1, 0);
+        auto* page = qobject_cast<CGraphPage*>(dlg.Page());
+        QVERIFY(page);
+        const CGraphData& d = page->Data();
+        ASSERT_EQ_SIZE(d.marks.size(), 5u);
+        const CScore& first = f.Doc().rounds[0];
+        const QString firstText =
+            QStringLiteral("2023/08/20 東コース\nスコア %1").arg(first.Score72());
+        QCOMPARE(CGraphMarkCursor::Text(d, 0), firstText);
+
+        // The pointer resting on the dot.
+        HoverAt(page, QPoint(d.marks[0].x + 1, d.marks[0].y + 1));
+        QCOMPARE(QToolTip::text(), firstText);
+        HoverAt(page, QPoint(d.x0 + 5, d.yT + 3)); // nothing there
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        // The keys step through the rounds in date order; the text goes to the tool tip and to
+        // the accessibility interface.
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_Right);
+        QCOMPARE(page->Marks().Current(), 0);
+        QCOMPARE(AccessibleDescription(page), firstText);
+        QCOMPARE(QToolTip::text(), firstText);
+        QTest::keyClick(page, Qt::Key_Right);
+        QCOMPARE(page->Marks().Current(), 1);
+        QVERIFY(
+            AccessibleDescription(page).startsWith(QStringLiteral("2023/10/01 西コース\nスコア ")));
+        QTest::keyClick(page, Qt::Key_End);
+        QCOMPARE(page->Marks().Current(), 4);
+        QTest::keyClick(page, Qt::Key_Left);
+        QCOMPARE(page->Marks().Current(), 3);
+        // A click picks the dot under the pointer.
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(d.marks[1].x, d.marks[1].y));
+        QCOMPARE(page->Marks().Current(), 1);
+        // Enter still closes the dialog.
+        QTest::keyClick(page, Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+
+        // A bar: the month, its average and its rounds.
+        dlg.show();
+        dlg.ShowItem(20, 0);
+        auto* season = qobject_cast<CGraphPage*>(dlg.Page());
+        const CGraphData& s = season->Data();
+        ASSERT_EQ_SIZE(s.marks.size(), 12u);
+        const CGraphMark& may = s.marks[4];
+        const QString mayText =
+            QStringLiteral("5月: 平均 %1.00 (1ﾗｳﾝﾄﾞ)").arg(f.Doc().rounds[4].Score72());
+        HoverAt(season, QPoint(may.x, s.yB - 2));
+        QCOMPARE(QToolTip::text(), mayText);
+        season->setFocus();
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(season, Qt::Key_Right);
+        QCOMPARE(AccessibleDescription(season), mayText);
+        QCOMPARE(CGraphMarkCursor::Text(s, 0), QStringLiteral("1月: ラウンドなし"));
+    }
+
+    void periodChoicesNarrowThePlottedRoundsAndAreKeptForTheRun() {
+        CAppFixture f;
+        f.today = CDate{2024, 9, 15};
+        StartWithDoc(f);
+        auto markCount = [](CAnalyze& dlg) {
+            return static_cast<int>(qobject_cast<CGraphPage*>(dlg.Page())->Data().marks.size());
+        };
+        {
+            CAnalyze dlg(*f.app, &f.Frame());
+            dlg.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dlg));
+            dlg.ShowItem(1, 0);
+            QCOMPARE(markCount(dlg), 5);
+            // By the keys, from "全体" to "直近12か月": the round of 2023-08-20 is older.
+            auto* all = dlg.findChild<QRadioButton*>(QStringLiteral("scopeAll"));
+            all->setFocus();
+            for (int i = 0; i < 3; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QVERIFY(dlg.findChild<QRadioButton*>(QStringLiteral("scopeLast12Months"))->isChecked());
+            QCOMPARE(dlg.Period(), EAnalysisPeriod::Last12Months);
+            QCOMPARE(markCount(dlg), 4);
+            const CGraphData& d = qobject_cast<CGraphPage*>(dlg.Page())->Data();
+            QCOMPARE(d.first, MakeDateKey(2023, 9, 16)); // the axis runs over the period
+            QCOMPARE(d.last, MakeDateKey(2024, 9, 15));
+
+            // "期間指定": the month fields take part only then; March to April 2024.
+            auto* from = dlg.findChild<QDateEdit*>(QStringLiteral("fromMonth"));
+            auto* to = dlg.findChild<QDateEdit*>(QStringLiteral("toMonth"));
+            QVERIFY(!from->isEnabled());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // 直近3年
+            QCOMPARE(markCount(dlg), 5);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // 期間指定
+            QCOMPARE(dlg.Period(), EAnalysisPeriod::Months);
+            QVERIFY(from->isEnabled() && to->isEnabled());
+            from->setDate(QDate(2024, 3, 1));
+            to->setDate(QDate(2024, 4, 1));
+            QCOMPARE(markCount(dlg), 2);
+            // The data tab counts the same rounds.
+            dlg.ShowItem(1, 1);
+            QCOMPARE(SummaryCount(dlg), QStringLiteral("2"));
+        }
+        // A new dialog of the run opens on "全体" and keeps the months.
+        CAnalyze dlg(*f.app, &f.Frame());
+        QCOMPARE(dlg.Period(), EAnalysisPeriod::All);
+        QCOMPARE(dlg.findChild<QDateEdit*>(QStringLiteral("fromMonth"))->date(), QDate(2024, 3, 1));
+        QCOMPARE(dlg.findChild<QDateEdit*>(QStringLiteral("toMonth"))->date(), QDate(2024, 4, 1));
+        dlg.ShowItem(1, 0);
+        dlg.SetPeriod(EAnalysisPeriod::Months);
+        QCOMPARE(markCount(dlg), 2);
+    }
+
+    void scopeSetThroughTheAccessibilityActionChangesTheTable() {
+        CAppFixture f;
+        StartWithDoc(f);
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.ShowItem(1, 1);
+        auto summaryCount = [&] { return SummaryCount(dlg); };
+        QCOMPARE(summaryCount(), QStringLiteral("5"));
+        for (const char* name : {"scopeThisYear", "scopeLastYear"}) {
+            auto* radio = dlg.findChild<QRadioButton*>(QString::fromLatin1(name));
+            QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(radio);
+            QVERIFY(ai && ai->actionInterface());
+            const QStringList actions = ai->actionInterface()->actionNames();
+            QVERIFY(!actions.isEmpty());
+            ai->actionInterface()->doAction(actions.first());
+            QTRY_VERIFY(radio->isChecked());
+        }
+        QCOMPARE(dlg.Scope(), 2);
+        QCOMPARE(summaryCount(), QStringLiteral("2"));
+        // And by the keys back to "今年".
+        auto* last = dlg.findChild<QRadioButton*>(QStringLiteral("scopeLastYear"));
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Left);
+        QCOMPARE(dlg.Scope(), 1);
+        QCOMPARE(summaryCount(), QStringLiteral("3"));
+    }
+
+    void threeHoleNotesStandUnderTheirBarsAtTwoSizes() {
+        CAppFixture f;
+        StartWithDoc(f);
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.show();
+        for (QSize size : {QSize(760, 560), QSize(1300, 820)}) {
+            dlg.resize(size);
+            dlg.ShowItem(21, 0);
+            auto* page = qobject_cast<CGraphPage*>(dlg.Page());
+            QApplication::processEvents();
+            const CGraphData& d = page->Data();
+            ASSERT_EQ_SIZE(d.bars.size(), 6u);
+            const QImage img = page->grab().toImage();
+            // The notes stand over slots 0, 3 and 5 and nowhere else: dark pixels low in the
+            // middle of those bars only.
+            for (const CGraphBar& b : d.bars) {
+                const bool noted = b.slot == 0 || b.slot == 3 || b.slot == 5;
+                const QRect low(b.left + 2, d.yB - 60, b.width - 4, 50);
+                QVERIFY2(HasDarkPixelScaled(img, low) == noted,
+                         qPrintable(QStringLiteral("slot %1 at %2").arg(b.slot).arg(size.width())));
+            }
+            int notes = 0;
+            for (const CGraphText& t : d.texts) {
+                if (!t.vertical) continue;
+                ++notes;
+                bool under = false;
+                for (const CGraphBar& b : d.bars)
+                    under = under || (t.x > b.left && t.x < b.left + b.width);
+                QVERIFY(under);
+            }
+            QCOMPARE(notes, 3);
+            dlg.ShowItem(20, 0); // another page, so that the next size builds the page afresh
+        }
+    }
+
+    void yardageBarsRunFromTheZeroLine() {
+        CAppFixture f;
+        CGolfDoc doc;
+        // A birdie on every par 3 and a bogey on every par 5: −1.00 and +1.00.
+        std::vector<int> strokes = kParOut;
+        for (int& s : strokes)
+            s = s == 3 ? 2 : s == 5 ? 6 : 4;
+        CScore r = MakeRound(
+            2024, 5, 1, "東コース",
+            {MakeHalf("ＯＵＴコース", kParOut, strokes), MakeHalf("ＩＮコース", kParOut, strokes)});
+        for (auto& h : r.halves) {
+            for (int i = 0; i < 9; ++i)
+                h.yards[i] = static_cast<std::int16_t>(h.par[i] == 3   ? 150
+                                                       : h.par[i] == 4 ? 380
+                                                                       : 520);
+            h.UpdateYardsTotal();
+        }
+        doc.InsertRoundByDate(r);
+        doc.AddRoundToDictionaries(doc.rounds[0]);
+        const QString path = f.Path(QStringLiteral("y.lld"));
+        CAppFixture::WriteDataFile(path, doc);
+        QVERIFY(f.Start({path}));
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.resize(900, 650);
+        dlg.show();
+        dlg.ShowItem(18, 0);
+        auto* page = qobject_cast<CGraphPage*>(dlg.Page());
+        QApplication::processEvents();
+        const CGraphData& d = page->Data();
+        QCOMPARE(d.scale.vMin, -100);
+        QCOMPARE(d.scale.vMax, 100);
+        const int zero = page->Data().grid[1].y;
+        const QImage img = page->grab().toImage();
+        const qreal k = img.devicePixelRatio();
+        int below = 0, above = 0;
+        for (const CGraphBar& b : d.bars) {
+            const int x = b.left + b.width / 2;
+            if (b.colour == colour::kLightRed) {
+                ++below;
+                QCOMPARE(b.top, zero);
+                QCOMPARE(img.pixel(QPoint(x, zero + 4) * k) & 0xffffff,
+                         qRgb(255, 200, 200) & 0xffffff);
+                QCOMPARE(img.pixel(QPoint(x, zero - 4) * k) & 0xffffff,
+                         qRgb(255, 255, 255) & 0xffffff);
+            } else {
+                ++above;
+                QCOMPARE(b.bottom, zero);
+                if (b.top < zero - 4)
+                    QCOMPARE(img.pixel(QPoint(x, zero - 4) * k) & 0xffffff,
+                             qRgb(200, 200, 255) & 0xffffff);
+            }
+        }
+        QCOMPARE(below, 1); // par 3, 120 to 159 yards
+        QCOMPARE(above, 2); // par 4 at 0.00 has no height; par 5, 500 to 529 yards
+    }
+
+    void holeViewOpensOnPlayedHalvesKeepsItsAxisAndSavesEveryHalf() {
+        CAppFixture f;
+        CGolfDoc doc = MakeDoc();
+        // A half of 東コース nobody played, first in the dictionary.
+        for (CCourse& c : doc.courses)
+            if (c.name == ll::test::S("東コース")) {
+                CCourseHalf north;
+                north.name = ll::test::S("北コース");
+                north.par.fill(4);
+                c.halves.insert(c.halves.begin(), north);
+                ResizeYardTable(c);
+            }
+        const QString path = f.Path(QStringLiteral("h.lld"));
+        CAppFixture::WriteDataFile(path, doc);
+        QVERIFY(f.Start({path}));
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.resize(800, 600);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.ShowItem(17, 0);
+        auto* page = qobject_cast<CGraphHolePage*>(dlg.Page());
+        CHoleView* view = page->View();
+        const CGraphData& d = view->Data();
+        auto titleX = [&](const QString& title) {
+            for (const CGraphText& t : d.texts)
+                if (FromSjis(t.text) == title) return t.x;
+            return -1;
+        };
+        QCOMPARE(titleX(QStringLiteral("ＯＵＴコース (3ﾗｳﾝﾄﾞ)")), d.x0 + 32);
+        QVERIFY(titleX(QStringLiteral("北コース (0ﾗｳﾝﾄﾞ)")) >
+                titleX(QStringLiteral("ＥＸコース (3ﾗｳﾝﾄﾞ)")));
+
+        // The value axis and its labels stay while the halves scroll.
+        const QImage before = view->viewport()->grab().toImage();
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(view->horizontalScrollBar()->value() > 0);
+        const QImage after = view->viewport()->grab().toImage();
+        const qreal k = before.devicePixelRatio();
+        const QRect axis(0, 0, static_cast<int>((d.x0 - 2) * k), before.height());
+        QCOMPARE(after.copy(axis), before.copy(axis));
+        QVERIFY(HasDarkPixel(after, axis));
+
+        // The keys step through the holes and bring each into view.
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->horizontalScrollBar()->value(), 0);
+        QCOMPARE(view->Marks().Current(), 0);
+        QVERIFY(
+            AccessibleDescription(view).startsWith(QStringLiteral("ＯＵＴコース 1番 Par4\nｽｺｱ ")));
+        for (int i = 0; i < 18; ++i)
+            QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->Marks().Current(), 18);
+        QVERIFY(AccessibleDescription(view).startsWith(QStringLiteral("ＥＸコース 1番 Par5\n")));
+        const CGraphMark& ex1 = d.marks[18];
+        const int s = view->horizontalScrollBar()->value();
+        QVERIFY(ex1.left - s >= d.x0 && ex1.right - s <= view->viewport()->width());
+
+        // "画像として保存..." proposes the item and course and saves every half, as PNG and as SVG
+        // whose texts keep their places.
+        const QString png = f.Path(QStringLiteral("hole.png"));
+        const QString svg = f.Path(QStringLiteral("hole.svg"));
+        f.files.answers = {png, svg};
+        view->SaveImage();
+        view->SaveImage();
+        QVERIFY(f.files.requests[0].initialPath.endsWith(
+            QStringLiteral("/ホール毎の詳細 東コース.png")));
+        QImage saved(png);
+        QCOMPARE(saved.width(), static_cast<int>(d.scrollWidth * view->devicePixelRatioF()));
+        const int exTitle = titleX(QStringLiteral("ＥＸコース (3ﾗｳﾝﾄﾞ)"));
+        saved.setDevicePixelRatio(view->devicePixelRatioF());
+        QVERIFY(HasDarkPixelScaled(saved, QRect(exTitle, 8, 40, 14)));
+        const QByteArray svgText = CAppFixture::ReadBytes(svg);
+        QVERIFY(svgText.contains("<svg"));
+        QVERIFY(!svgText.contains("<text"));
+        QSvgRenderer renderer(svgText);
+        QImage drawn(d.scrollWidth, d.height, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter p(&drawn);
+            renderer.render(&p);
+        }
+        // Between the average putts (ending 2 pixels above the plot's bottom) and "Par4"
+        // (starting well below it) the band stays clear, as on the screen.
+        const QRect gap(d.x0 + 2, d.yB + 1, d.scrollWidth - d.x0 - 4, 3);
+        QVERIFY(!HasDarkPixel(drawn, gap));
+        QVERIFY(!HasDarkPixelScaled(saved, gap));
+        QVERIFY(HasDarkPixel(drawn, QRect(exTitle, 8, 40, 14)));
+    }
+
+    void graphPictureIsCopiedAndSavedUnderTheItemsTitle() {
+        CAppFixture f;
+        StartWithDoc(f);
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.resize(800, 600);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.ShowItem(8, 0);
+        auto* page = qobject_cast<CGraphPage*>(dlg.Page());
+        QApplication::clipboard()->clear();
+        page->setFocus();
+        QTest::keyClick(page, Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), page->size() * page->devicePixelRatio());
+        QVERIFY(NotBlank(copied));
+        f.files.answers = {std::nullopt};
+        page->SaveImage();
+        QVERIFY(f.files.requests.back().initialPath.endsWith(
+            QStringLiteral("/パーキープ率の推移.png")));
+    }
+
+    void distributionBarLabelsReadOnTheirColoursAndTipsGiveShares() {
+        CAppFixture f;
+        StartWithDoc(f);
+        CAnalyze dlg(*f.app, &f.Frame());
+        dlg.resize(900, 650);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.ShowItem(1, 1);
+        auto* bar = dlg.Page()->findChild<CDistributionBar*>(QStringLiteral("bar1")); // par 4
+        QVERIFY(bar && bar->Data());
+        const CBarData& data = *bar->Data();
+        const std::vector<int> edges = data.RightEdges(bar->width());
+        // The green "ﾊﾟｰ" segment: its label is written in a dark colour.
+        const int left = edges[1], right = edges[2];
+        QVERIFY(right - left > 40);
+        const QImage img = bar->grab().toImage();
+        QVERIFY(HasDarkPixelScaled(img, QRect(left + 2, 2, right - left - 4, bar->height() - 4)));
+        // The tool tip names the segment with its count and share.
+        const QString tip = bar->TipAt((left + right) / 2);
+        QCOMPARE(tip, QStringLiteral("ﾊﾟｰ %1 (%2%)").arg(data.counts[2]).arg(data.SharePercent(2)));
+        HoverAt(bar, QPoint((left + right) / 2, bar->height() / 2));
+        QCOMPARE(QToolTip::text(), tip);
+        // Narrow: a label that does not fit is left out, not cut.
+        bar->setFixedWidth(120);
+        QApplication::processEvents();
+        const std::vector<bool> written = bar->WrittenLabels();
+        const std::vector<int> narrow = data.RightEdges(120);
+        int l = 0;
+        for (std::size_t i = 0; i < narrow.size(); ++i) {
+            const int w = bar->fontMetrics().horizontalAdvance(FromSjis(data.labels[i]));
+            QCOMPARE(bool(written[i]), w + 4 <= narrow[i] - l);
+            l = narrow[i];
+        }
     }
 };
 

@@ -175,6 +175,33 @@ class HandicapDialogsTest : public QObject {
         QVERIFY(opened_.isEmpty());
     }
 
+    void jgaWithoutCardsOfTheLastTwoYearsNamesTheOptionThatTakesOlderOnes() {
+        CAppFixture f;
+        Start(f, ll::test::HandicapSampleDocument());
+        f.today = CDate{2030, 3, 1}; // every card is older than two years
+        bool stayedOpen = false;
+        QVERIFY(RunWithDialog(f, cmd::kJgaCalc, [&](QDialog* dlg) {
+            dlg->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
+            QTest::keyClick(Child<QPushButton>(dlg, QStringLiteral("ok")), Qt::Key_Space);
+            stayedOpen = dlg->isVisible();
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Warning);
+            QCOMPARE(f.messages.shown[0].text,
+                     QStringLiteral("過去２年以内のスコアカードがありません。\n２年を経過したカード"
+                                    "も計算に使うには、「2年を経過したｶｰﾄﾞも対象に含める」をチェ"
+                                    "ックして下さい。"));
+            // The focus waits on that option; checking it writes the file.
+            auto* year = Child<QCheckBox>(dlg, QStringLiteral("year"));
+            QCOMPARE(QApplication::focusWidget(), year);
+            QTest::keyClick(year, Qt::Key_Space);
+            QTest::keyClick(Child<QPushButton>(dlg, QStringLiteral("ok")), Qt::Key_Space);
+        }));
+        QVERIFY(stayedOpen);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(QFile::exists(DataPath("Jga.txt")));
+    }
+
     void fgolfFirstThenRevisedDeclarationStoreTheirValues() {
         CAppFixture f;
         Start(f, ll::test::HandicapSampleDocument());
@@ -186,6 +213,16 @@ class HandicapDialogsTest : public QObject {
             QVERIFY(!dlg->findChild<QLineEdit*>(QStringLiteral("course6")));
             auto* course = Child<QLineEdit>(dlg, QStringLiteral("course1"));
             QCOMPARE(course->accessibleName(), QStringLiteral("ｺｰｽ名（全角7文字まで） 1"));
+            // Each round with its date and the differential the declaration gives it (two
+            // rounds on one course told apart), and the handicap before anything is written.
+            auto label = [&](const QString& name) { return Child<QLabel>(dlg, name)->text(); };
+            QCOMPARE(label(QStringLiteral("date3")), QStringLiteral("2023/08/20"));
+            QCOMPARE(label(QStringLiteral("differential3")), QStringLiteral("9.8"));
+            QCOMPARE(label(QStringLiteral("date5")), QStringLiteral("2024/02/11"));
+            QCOMPARE(label(QStringLiteral("differential5")), QStringLiteral("11.8"));
+            QCOMPARE(label(QStringLiteral("fullCourse3")), label(QStringLiteral("fullCourse5")));
+            QCOMPARE(label(QStringLiteral("result")), QStringLiteral("申告するハンデ：9.3"));
+            QVERIFY(!QFile::exists(DataPath("FGolf.txt")));
             QTest::keyClick(course, Qt::Key_Return);
         }));
         QCOMPARE(CAppFixture::ReadBytes(DataPath("FGolf.txt")), Golden("FGolfFirst.txt"));
@@ -204,6 +241,15 @@ class HandicapDialogsTest : public QObject {
         QVERIFY(RunWithDialog(f, cmd::kFgolfDeclare, [&](QDialog* dlg) {
             QCOMPARE(dlg->windowTitle(), QStringLiteral("FGOLF 改定申告"));
             QVERIFY(Child<QLineEdit>(dlg, QStringLiteral("attester10")));
+            // The ten rounds with their dates and differentials, the five counted marked.
+            auto label = [&](const QString& name) { return Child<QLabel>(dlg, name)->text(); };
+            QCOMPARE(label(QStringLiteral("date1")), QStringLiteral("2021/12/05"));
+            QCOMPARE(label(QStringLiteral("differential1")), QStringLiteral("15.3"));
+            QCOMPARE(label(QStringLiteral("differential2")), QStringLiteral("12.0 *"));
+            QCOMPARE(label(QStringLiteral("date10")), QStringLiteral("2024/02/11"));
+            QCOMPARE(label(QStringLiteral("result")),
+                     QStringLiteral("改定後のハンデ：9.3（現在 9.3）　1.0以上良くならないため、"
+                                    "登録されているハンデは変わりません。"));
             QTest::keyClick(Child<QLineEdit>(dlg, QStringLiteral("file")), Qt::Key_Return);
         }));
         QCOMPARE(CAppFixture::ReadBytes(DataPath("FGolf.txt")), Golden("FGolfRevised.txt"));
@@ -349,12 +395,37 @@ class HandicapDialogsTest : public QObject {
         QCOMPARE(f.Doc().rounds[7].fgolfHandicap, 95);
         QVERIFY(f.Doc().IsModified());
 
+        // The switch to 女 asks first, naming the rounds it changes (the ten with a yardage);
+        // No stores nothing and puts 男 back.
+        const std::vector<CScore> roundsBefore = f.Doc().rounds;
+        f.Doc().SetModified(false);
         QVERIFY(RunWithDialog(f, cmd::kFgolfUser, [&](QDialog* dlg) {
             auto* female = Child<QRadioButton>(dlg, QStringLiteral("female"));
+            auto* nickname = Child<QLineEdit>(dlg, QStringLiteral("nickname"));
+            Retype(nickname, QStringLiteral("ゴルフ花子"));
+            female->setFocus();
+            QTest::keyClick(female, Qt::Key_Space);
+            QTest::keyClick(Child<QLineEdit>(dlg, QStringLiteral("hdcp")), Qt::Key_Return);
+            QVERIFY(dlg->isVisible());
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Question);
+            QCOMPARE(f.messages.shown[0].text,
+                     QStringLiteral("性別を「女」に変更すると、10件のラウンドのFGOLFハンデが消去さ"
+                                    "れ、コースレートとディファレンシャルが計算し直されます。\n前"
+                                    "回ハンデも消去されます。\n\n変更しますか？"));
+            QVERIFY(Child<QRadioButton>(dlg, QStringLiteral("male"))->isChecked());
+            QCOMPARE(f.Doc().fgolf.sex, 0);
+            QCOMPARE(f.Doc().fgolf.nickname, Sjis(QStringLiteral("ゴルフ太郎")));
+            QVERIFY(f.Doc().rounds == roundsBefore);
+            QVERIFY(!f.Doc().IsModified());
+            // Yes changes it.
+            f.messages.answers = {EMsgAnswer::Yes};
             female->setFocus();
             QTest::keyClick(female, Qt::Key_Space);
             QTest::keyClick(Child<QLineEdit>(dlg, QStringLiteral("hdcp")), Qt::Key_Return);
         }));
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.Doc().fgolf.nickname, Sjis(QStringLiteral("ゴルフ花子")));
         QCOMPARE(f.Doc().fgolf.sex, 1);
         QCOMPARE(f.Doc().fgolf.lastHdcp, kNoHandicap);
         QCOMPARE(f.Doc().fgolf.prevHdcp, kNoHandicap);

@@ -6,6 +6,7 @@
 #include "app/headtohead/MatchTable.h"
 #include "app/shell/Commands.h"
 #include "app/shell/QtText.h"
+#include "app/shell/SortHeader.h"
 #include "core/headtohead/MatchCourse.h"
 #include "support/AppFixture.h"
 #include "support/ReportFixtures.h"
@@ -16,7 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
+
+#include <climits>
+#include <optional>
 
 using namespace ll;
 using namespace ll::app;
@@ -89,6 +95,48 @@ void DoubleClick(QTableView* t, int row, int column) {
     const QPoint at = t->visualRect(t->model()->index(row, column)).center();
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Which way the sort mark of a column points on the screen: the rightmost run of columns with
+// dark pixels in its header section (the styles put the mark after the text) is the mark;
+// true for down (wide at the top).
+std::optional<bool> ArrowPointsDown(QHeaderView* h, int column) {
+    const QImage img = h->grab().toImage();
+    const qreal k = img.devicePixelRatio();
+    const int left = static_cast<int>(h->sectionViewportPosition(column) * k);
+    const int right =
+        static_cast<int>((h->sectionViewportPosition(column) + h->sectionSize(column)) * k) - 4;
+    auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 180; };
+    auto columnDark = [&](int x) {
+        for (int y = 2; y < img.height() - 3; ++y)
+            if (dark(x, y)) return true;
+        return false;
+    };
+    int x = right;
+    while (x > left && !columnDark(x))
+        --x;
+    const int markRight = x;
+    while (x > left && columnDark(x))
+        --x;
+    const int markLeft = x + 1;
+    if (markRight <= markLeft) return std::nullopt;
+    int top = INT_MAX, bottom = INT_MIN;
+    for (int cx = markLeft; cx <= markRight; ++cx)
+        for (int y = 2; y < img.height() - 3; ++y)
+            if (dark(cx, y)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    // Pixels of the upper and the lower half of the mark.
+    int upper = 0, lower = 0;
+    for (int cx = markLeft; cx <= markRight; ++cx)
+        for (int y = top; y <= bottom; ++y)
+            if (dark(cx, y)) {
+                if (2 * y < top + bottom) ++upper;
+                if (2 * y > top + bottom) ++lower;
+            }
+    if (upper == lower) return std::nullopt;
+    return upper > lower;
 }
 
 void ClickHeader(QTableView* t, int column) {
@@ -215,6 +263,45 @@ class HeadToHeadTest : public QObject {
             dlg->accept();
         });
         f.Frame().RunCommand(cmd::kHeadToHead);
+    }
+
+    // Largest first points down, smallest first up, whichever style draws the header.
+    void sortArrowPointsTheWayTheRowsRunInEveryStyle() {
+        const QString original = QApplication::style()->name();
+        for (const QString& key : QStyleFactory::keys()) {
+            QApplication::setStyle(key);
+            CAppFixture f;
+            CAppFixture::WriteDataFile(f.Path("h.lld"), Document());
+            QVERIFY(f.Start({f.Path("h.lld")}));
+            OnDialog([&](CMatch* dlg) {
+                QTableView* list = dlg->MemberPage()->Table();
+                auto* header = qobject_cast<CSortHeader*>(list->horizontalHeader());
+                QVERIFY(header);
+                // At start: by "同伴", most rounds together first.
+                QCOMPARE(header->SortMarkColumn(), static_cast<int>(CMatchMember::kTogether));
+                QVERIFY(header->SortMarkDown());
+                QCOMPARE(ArrowPointsDown(header, CMatchMember::kTogether),
+                         std::optional<bool>(true));
+                // By name: ascending, up; again: descending, down.
+                ClickHeader(list, CMatchMember::kName);
+                QVERIFY(!header->SortMarkDown());
+                QCOMPARE(ArrowPointsDown(header, CMatchMember::kName), std::optional<bool>(false));
+                ClickHeader(list, CMatchMember::kName);
+                QCOMPARE(ArrowPointsDown(header, CMatchMember::kName), std::optional<bool>(true));
+                // The detail page: newest first is down, the player's lowest score first is up.
+                dlg->Tabs()->setCurrentIndex(1);
+                QCoreApplication::processEvents();
+                QTableView* detail = dlg->CoursePage()->Table();
+                auto* dh = qobject_cast<CSortHeader*>(detail->horizontalHeader());
+                ClickHeader(detail, CMatchCourse::kDate);
+                QCOMPARE(ArrowPointsDown(dh, CMatchCourse::kDate), std::optional<bool>(true));
+                ClickHeader(detail, CMatchCourse::kPlayer);
+                QCOMPARE(ArrowPointsDown(dh, CMatchCourse::kPlayer), std::optional<bool>(false));
+                dlg->accept();
+            });
+            f.Frame().RunCommand(cmd::kHeadToHead);
+        }
+        QApplication::setStyle(original);
     }
 
     void doubleClickOnADetailRowSelectsItsRound() {

@@ -141,6 +141,46 @@ class ReportsTest : public QObject {
         QCOMPARE(name, QStringLiteral("山田"));
     }
 
+    void roundSheetChoosingACourseProposesItsLatestRound() {
+        CAppFixture f;
+        CGolfDoc doc = ll::test::RoundSheetDocument();
+        // The latest round on Ｎコース played its second half first, from the front tee.
+        CScore n = doc.rounds.back();
+        n.course = ll::test::S("Ｎコース");
+        n.date = MakeDateKey(2024, 8, 1);
+        n.green = ll::test::S("コーライ");
+        n.tee = ll::test::S("フロント");
+        n.halves[0].name = ll::test::S("南");
+        n.halves[1].name = ll::test::S("北");
+        doc.InsertRoundByDate(n);
+        QVERIFY(!StartOn(f, doc).isEmpty());
+        QStringList rSheet, nSheet;
+        auto shown = [](QDialog* dlg) {
+            QStringList out;
+            for (const char* c : {"green", "tee", "half1", "half2", "half3"})
+                out << Child<QComboBox>(dlg, c)->currentText();
+            return out;
+        };
+        OnDialog([&](QDialog* dlg) {
+            auto* course = Child<QComboBox>(dlg, "course");
+            course->setFocus();
+            QTest::keyClick(course, Qt::Key_Down); // Ｒヒルズ
+            QCOMPARE(course->currentText(), QStringLiteral("Ｒヒルズ"));
+            rSheet = shown(dlg);
+            QTest::keyClick(course, Qt::Key_Down); // Ｎコース
+            QCOMPARE(course->currentText(), QStringLiteral("Ｎコース"));
+            nSheet = shown(dlg);
+            dlg->reject();
+        });
+        f.Frame().RunCommand(cmd::kRoundSheet);
+        QCOMPARE(rSheet,
+                 QStringList({QStringLiteral("ベント"), QStringLiteral("レギュラー"),
+                              QStringLiteral("ＥＡＳＴ"), QStringLiteral("ＷＥＳＴ"), QString()}));
+        // Not the dictionary's 北 and 南 with the first green and tee.
+        QCOMPARE(nSheet, QStringList({QStringLiteral("コーライ"), QStringLiteral("フロント"),
+                                      QStringLiteral("南"), QStringLiteral("北"), QString()}));
+    }
+
     void roundSheetNeedsACourseOrACompanion() {
         CAppFixture f;
         const QString data = StartOn(f, ll::test::RoundSheetDocument());

@@ -137,6 +137,13 @@ TEST(CliAnalysis, GraphData) {
     EXPECT_EQ(j["ticks"][0]["label"], "24年");
     EXPECT_EQ(j["area"].size(), 2u);
     EXPECT_EQ(j["area"][0].size(), 4u);
+    // Each round is a mark that says what it is; the average line runs over the dots.
+    ASSERT_EQ(j["marks"].size(), 3u);
+    EXPECT_EQ(j["marks"][0]["x"], 80);
+    EXPECT_EQ(j["marks"][0]["dot"], true);
+    const std::string text = j["marks"][0]["text"];
+    EXPECT_NE(text.find(" A\nスコア "), std::string::npos); // date, course, then the value
+    EXPECT_EQ(j["averageLine"].size(), 3u);
     bool legend = false;
     for (const auto& t : j["texts"])
         if (t["text"] == "５ラウンドの平均") legend = true;

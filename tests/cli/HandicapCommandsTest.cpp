@@ -45,9 +45,10 @@ TEST(CliHandicap, JgaFileInBothFormats) {
               std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir / "Card.txt"));
 
-    // Two years after the newest round nothing qualifies, unless --year.
+    // Two years after the newest round nothing qualifies, unless --year; the message says so.
     r = RunCli({"jga", data, "-o", (dir / "Old.txt").string(), "--today", "2026-03-01"});
     EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("過去２年以内のスコアカードがありません。"), std::string::npos) << r.err;
     r = RunCli({"jga", data, "-o", (dir / "Old.txt").string(), "--year", "--today", "2026-03-01"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(ReadFile(dir / "Old.txt"), Golden("JgaDetailed.txt"));

@@ -245,11 +245,25 @@ TEST(AnalysisGraphBars, YardWithoutParFive) {
     for (const auto& t : d.texts)
         if (t.text == "  *  ") ++stars;
     EXPECT_EQ(stars, 9); // par 3: 2, par 4: 3, par 5: 4
-    // Band averages −1.00, 0.00 and +0.14: the scale holds 0 and runs −200 to +100.
-    EXPECT_EQ(d.scale.vMin, -200);
+    // Band averages −1.00, 0.00 and +0.14: the scale holds 0 without a step added below the
+    // lowest value, −100 to +100.
+    EXPECT_EQ(d.scale.vMin, -100);
     EXPECT_EQ(d.scale.vMax, 100);
-    EXPECT_EQ(d.grid[0].label, "-2");
-    EXPECT_EQ(d.grid[2].label, "+0");
+    EXPECT_EQ(d.grid[0].label, "-1");
+    EXPECT_EQ(d.grid[1].label, "+0");
+    // Each bar runs from the zero line to its value: the birdie band below it, light red, with
+    // its value under the bar; +0.14 above it.
+    const int zero = d.grid[1].y;
+    ASSERT_EQ(d.bars.size(), 3u);
+    EXPECT_EQ(d.bars[0].top, zero);
+    EXPECT_GT(d.bars[0].bottom, zero);
+    EXPECT_EQ(d.bars[0].colour, colour::kLightRed);
+    EXPECT_EQ(d.bars[0].labelY, d.bars[0].bottom + 2);
+    EXPECT_EQ(d.bars[1].top, zero); // 0.00: no height
+    EXPECT_EQ(d.bars[1].bottom, zero);
+    EXPECT_EQ(d.bars[2].bottom, zero);
+    EXPECT_LT(d.bars[2].top, zero);
+    EXPECT_EQ(d.bars[2].colour, colour::kLightBlue);
 }
 
 TEST(AnalysisGraphHole, PanelsScalesAndScroll) {

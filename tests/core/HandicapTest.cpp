@@ -126,6 +126,43 @@ TEST(JgaHandicap, TwoYearCutOff) {
     EXPECT_EQ(r.taken.back(), &rounds[1]);
 }
 
+// The requirement message blames the course ratings; when every card that would count is only
+// too old, the dialog names the option that takes older cards instead.
+TEST(JgaHandicap, NoCardInTheTwoYearsOnlyWhenOlderCardsWouldCount) {
+    struct Case {
+        const char* what;
+        std::vector<CJgaRound> rounds;
+        bool includeOld;
+        bool noCardInWindow;
+        int olderCards;
+    };
+    const std::vector<CJgaRound> old = {{2020, 5, 1, 100}, {2021, 5, 1, 110}, {2022, 3, 14, 120}};
+    std::vector<CJgaRound> oneRecent = old;
+    oneRecent.push_back({2024, 1, 1, 100});
+    std::vector<CJgaRound> oldUnsubmitted = {{2021, 5, 1, 100, false}};
+    const Case cases[] = {
+        {"all older", old, false, true, 3},
+        {"older ones taken", old, true, false, 0},
+        {"one within the years", oneRecent, false, false, 3},
+        {"no card at all", {}, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rounds = JgaRounds(c.rounds);
+        CJgaOptions options;
+        options.includeOld = c.includeOld;
+        const CJgaHandicapResult r = ComputeJgaHandicap(Ptrs(rounds), options, kToday);
+        EXPECT_FALSE(r.HasHandicap());
+        EXPECT_EQ(r.NoCardInWindow(), c.noCardInWindow);
+        EXPECT_EQ(r.olderCards, c.olderCards);
+    }
+    // With "Card" on, an old card never submitted does not count as one the option would take.
+    CJgaOptions cardOnly;
+    cardOnly.cardOnly = true;
+    auto rounds = JgaRounds(oldUnsubmitted);
+    EXPECT_FALSE(ComputeJgaHandicap(Ptrs(rounds), cardOnly, kToday).NoCardInWindow());
+}
+
 TEST(JgaHandicap, CardOptionAndMissingDifferentials) {
     auto spec = Recent({100, 100, 100, 100, 100, 100, 100, 100, 100, 100});
     spec[3].card = false;
@@ -476,6 +513,28 @@ TEST(FgolfMember, SexChangeClearsHandicapsAndRecomputesRounds) {
     EXPECT_EQ(doc.rounds[0].fgolfHandicap, kNoHandicap);
     EXPECT_EQ(doc.rounds[0].fgolfCourseRating, 627); // 4000 / 19 + 417.2
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(FgolfMember, SexChangeQuestionNamesTheRoundsItChanges) {
+    CGolfDoc doc;
+    EXPECT_EQ(FgolfSexChangeQuestion(doc, 1), ""); // nothing to lose: no question
+    CScore rated = FgolfRound(1, 80); // 6500 yards: a man's 70.7, a woman's rating differs
+    CScore plain = FgolfRound(2, 82);
+    plain.halves[1].yardsTotal = -1; // no yardage, no handicap: nothing changes
+    plain.ComputeFgolfValues(0);
+    CScore declared = plain;
+    declared.date = MakeDateKey(2023, 3, 1);
+    declared.fgolfHandicap = 100; // the handicap goes
+    doc.rounds = {rated, plain, declared};
+    EXPECT_EQ(FgolfSexChangeRounds(doc, 1), 2);
+    EXPECT_EQ(FgolfSexChangeRounds(doc, 0), 1); // the same sex only clears the handicap
+    EXPECT_EQ(FgolfSexChangeQuestion(doc, 1),
+              "性別を「女」に変更すると、2件のラウンドのFGOLFハンデが消去され、コースレートとディ"
+              "ファレンシャルが計算し直されます。\n前回ハンデも消去されます。\n\n変更しますか？");
+    // A declared member handicap alone is worth the question.
+    CGolfDoc member;
+    member.fgolf.lastHdcp = 93;
+    EXPECT_NE(FgolfSexChangeQuestion(member, 1).find("0件"), std::string::npos);
 }
 
 TEST(JgaUser, HandicapTextIsTruncatedNotRounded) {

@@ -236,6 +236,36 @@ TEST(RoundSheet, DialogListsFollowTheCourseText) {
     EXPECT_EQ(CRoundSheetLists::HalfIndex(names({"ＯＮＥ"}), "", 1), -1);
 }
 
+TEST(RoundSheet, ChoosingACourseProposesItsLatestRound) {
+    CGolfDoc doc = RoundSheetDocument();
+    auto proposal = CRoundSheetProposal::Latest(doc.rounds, S("Ｒヒルズ"));
+    ASSERT_TRUE(proposal);
+    EXPECT_EQ(proposal->green, S("ベント"));
+    EXPECT_EQ(proposal->tee, S("レギュラー"));
+    EXPECT_EQ(proposal->halves, (std::array<std::string, 3>{S("ＥＡＳＴ"), S("ＷＥＳＴ"), ""}));
+    // A later round on the course, on other halves, green and tee, is the one proposed.
+    CScore later = doc.rounds.back();
+    for (const CScore& r : doc.rounds)
+        if (r.course == S("Ｒヒルズ")) later = r;
+    later.date = MakeDateKey(2024, 7, 1);
+    later.green = S("コーライ");
+    later.tee = S("バック");
+    later.halves[0].name = S("ＳＯＵＴＨ");
+    later.halves.push_back(later.halves[1]);
+    later.halves[2].name = S("ＥＡＳＴ");
+    doc.InsertRoundByDate(later);
+    proposal = CRoundSheetProposal::Latest(doc.rounds, S("Ｒヒルズ"));
+    ASSERT_TRUE(proposal);
+    EXPECT_EQ(proposal->green, S("コーライ"));
+    EXPECT_EQ(proposal->tee, S("バック"));
+    EXPECT_EQ(proposal->halves,
+              (std::array<std::string, 3>{S("ＳＯＵＴＨ"), S("ＷＥＳＴ"), S("ＥＡＳＴ")}));
+    // Only a course played under exactly that name proposes anything.
+    EXPECT_FALSE(CRoundSheetProposal::Latest(doc.rounds, S("Ｒ")));
+    EXPECT_FALSE(CRoundSheetProposal::Latest(doc.rounds, S("Ｎコース")));
+    EXPECT_FALSE(CRoundSheetProposal::Latest(doc.rounds, ""));
+}
+
 TEST(ReportFile, WritesBytesOrReportsFailure) {
     auto dir = std::filesystem::temp_directory_path() / "ll_report_file_test";
     std::filesystem::create_directories(dir);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,12 +20,36 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <tuple>
+#include <utility>
+
 namespace ll::app {
 
 namespace {
 
 // The item shown last, for the rest of the run.
 int g_rememberedItem = 0;
+// The months of "期間指定" last used, for the rest of the run.
+std::optional<std::pair<CMonth, CMonth>> g_rememberedMonths;
+
+QDate DateOf(CMonth m) {
+    return QDate(m.year, m.month, 1);
+}
+
+CMonth MonthOf(const QDate& d) {
+    return CMonth{d.year(), d.month()};
+}
+
+QDateEdit* MonthEdit(const QString& name, const QString& accessible, QWidget* parent) {
+    auto* e = new QDateEdit(parent);
+    e->setObjectName(name);
+    e->setAccessibleName(accessible);
+    e->setDisplayFormat(QStringLiteral("yyyy/MM"));
+    e->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
+    e->setCalendarPopup(false);
+    return e;
+}
 
 class CWaitCursor {
   public:
@@ -77,16 +102,24 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
     message_ = new QLabel(QStringLiteral("Message"), this);
     message_->setObjectName(QStringLiteral("countMessage"));
     scopes_ = new QButtonGroup(this);
-    const char* const scopeTexts[] = {"全体", "今年", "昨年"};
-    const char* const scopeNames[] = {"scopeAll", "scopeThisYear", "scopeLastYear"};
+    const char* const scopeNames[kAnalysisPeriods] = {"scopeAll",        "scopeThisYear",
+                                                      "scopeLastYear",   "scopeLast12Months",
+                                                      "scopeLast3Years", "scopeMonths"};
     auto* scopeRow = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(scopeTexts[i]), this);
+    for (int i = 0; i < kAnalysisPeriods; ++i) {
+        const QString text = QString::fromUtf8(PeriodName(static_cast<EAnalysisPeriod>(i)));
+        auto* r = new QRadioButton(text, this);
         r->setObjectName(QString::fromLatin1(scopeNames[i]));
-        r->setAccessibleName(QString::fromUtf8(scopeTexts[i]));
+        r->setAccessibleName(text);
         scopes_->addButton(r, i);
         scopeRow->addWidget(r);
     }
+    from_ = MonthEdit(QStringLiteral("fromMonth"), QStringLiteral("期間指定の開始月"), this);
+    to_ = MonthEdit(QStringLiteral("toMonth"), QStringLiteral("期間指定の終了月"), this);
+    scopeRow->addWidget(from_);
+    scopeRow->addWidget(new QLabel(QStringLiteral("～"), this));
+    scopeRow->addWidget(to_);
+    scopeRow->addStretch(1);
     print_ = new QPushButton(QStringLiteral("印刷(&P)"), this);
     print_->setObjectName(QStringLiteral("printButton"));
     print_->setAutoDefault(false);
@@ -99,7 +132,6 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
     top->addWidget(itemCombo_, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(message_, 1);
-    bottom->addLayout(scopeRow);
     bottom->addSpacing(12);
     bottom->addWidget(print_);
     bottom->addWidget(close_);
@@ -108,6 +140,7 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
     layout->addWidget(tabs_);
     layout->setSpacing(4);
     layout->addWidget(host_, 1);
+    layout->addLayout(scopeRow);
     layout->addLayout(bottom);
 
     // Ctrl+Tab and Ctrl+PgUp/PgDn switch between the graph and the data tab from anywhere.
@@ -122,11 +155,30 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
 
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this, &CAnalyze::Print);
-    connect(scopes_, &QButtonGroup::idClicked, this, &CAnalyze::SetScope);
+    // However a button gets checked (mouse, keys, the accessibility interface), the page follows.
+    connect(scopes_, &QButtonGroup::idToggled, this, &CAnalyze::OnPeriodToggled);
 
     // Open: the whole set, the count message, then the remembered item on the graph tab.
-    scopes_->button(0)->setChecked(true);
-    BuildSet(0);
+    {
+        const QSignalBlocker block(scopes_);
+        scopes_->button(0)->setChecked(true);
+    }
+    BuildSet();
+    // "期間指定" starts from the months last used, else from the months of the whole set.
+    CMonth from{app_.Today().year, app_.Today().month}, to = from;
+    if (g_rememberedMonths) {
+        std::tie(from, to) = *g_rememberedMonths;
+    } else if (!input_.rounds.empty()) {
+        const int first = input_.rounds.front()->date, last = input_.rounds.back()->date;
+        from = {DateKeyYear(first), DateKeyMonth(first)};
+        to = {DateKeyYear(last), DateKeyMonth(last)};
+    }
+    from_->setDate(DateOf(from));
+    to_->setDate(DateOf(to));
+    from_->setEnabled(false);
+    to_->setEnabled(false);
+    connect(from_, &QDateEdit::dateChanged, this, &CAnalyze::OnMonthsEdited);
+    connect(to_, &QDateEdit::dateChanged, this, &CAnalyze::OnMonthsEdited);
     message_->setText(
         FromSjis(AnalysisCountMessage(app_.List().Size(), static_cast<int>(input_.rounds.size()))));
     itemCombo_->setCurrentIndex(g_rememberedItem);
@@ -148,10 +200,14 @@ QSize CAnalyze::sizeHint() const {
     return {800, 600};
 }
 
-void CAnalyze::BuildSet(int scope) {
+void CAnalyze::BuildSet() {
+    const int scope = PeriodScope(period_);
     input_.scope = scope;
     input_.rounds = CollectCheckedRounds(app_.Doc(), app_.List(), scope, app_.CurrentYear());
     input_.otherYear = OtherYearRounds(app_.Doc().rounds, scope, app_.CurrentYear());
+    input_.period =
+        PeriodRange(period_, app_.Today(), MonthOf(from_->date()), MonthOf(to_->date()));
+    if (input_.period) input_.rounds = WithinRange(input_.rounds, *input_.period);
 }
 
 void CAnalyze::RebuildPage() {
@@ -202,8 +258,37 @@ void CAnalyze::ShowItem(int item, int kind) {
 }
 
 void CAnalyze::SetScope(int scope) {
-    if (QAbstractButton* b = scopes_->button(scope)) b->setChecked(true);
-    BuildSet(scope);
+    SetPeriod(static_cast<EAnalysisPeriod>(scope));
+}
+
+void CAnalyze::SetPeriod(EAnalysisPeriod period) {
+    if (QAbstractButton* b = scopes_->button(static_cast<int>(period))) b->setChecked(true);
+}
+
+void CAnalyze::SetMonths(CMonth from, CMonth to) {
+    {
+        const QSignalBlocker blockFrom(from_), blockTo(to_);
+        from_->setDate(DateOf(from));
+        to_->setDate(DateOf(to));
+    }
+    OnMonthsEdited();
+}
+
+void CAnalyze::OnPeriodToggled(int id, bool checked) {
+    if (!checked || id < 0 || id >= kAnalysisPeriods) return;
+    period_ = static_cast<EAnalysisPeriod>(id);
+    const bool months = period_ == EAnalysisPeriod::Months;
+    from_->setEnabled(months);
+    to_->setEnabled(months);
+    if (months) g_rememberedMonths = {MonthOf(from_->date()), MonthOf(to_->date())};
+    BuildSet();
+    RebuildPage();
+}
+
+void CAnalyze::OnMonthsEdited() {
+    g_rememberedMonths = {MonthOf(from_->date()), MonthOf(to_->date())};
+    if (period_ != EAnalysisPeriod::Months) return;
+    BuildSet();
     RebuildPage();
 }
 

@@ -1,13 +1,17 @@
 #include "app/analysis/HoleGraphPage.h"
 
+#include "app/analysis/GraphPage.h"
 #include "app/analysis/GraphPainter.h"
 #include "app/shell/QtText.h"
 #include "core/analysis/AnalysisItems.h"
 #include "core/analysis/DataHole.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -37,9 +41,14 @@ const CGraphData& CHoleView::Data() {
     const QSize s = viewport()->size();
     if (!data_ || data_->width != s.width() || data_->height != s.height()) {
         data_ = MakeAnalysisGraph(17, input_, s.width(), s.height());
+        cursor_.Keep(*data_);
         UpdateScrollBar();
     }
     return *data_;
+}
+
+int CHoleView::Scroll() const {
+    return horizontalScrollBar()->value();
 }
 
 void CHoleView::Recompute() {
@@ -57,10 +66,23 @@ void CHoleView::UpdateScrollBar() {
     bar->setPageStep(std::max(1, d.pageStep));
 }
 
+bool CHoleView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        if (!cursor_.ShowTipAt(static_cast<QHelpEvent*>(event)->pos(), Data(), Scroll()))
+            event->ignore();
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
 void CHoleView::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     p.setRenderHint(QPainter::TextAntialiasing);
-    PaintGraph(p, Data(), horizontalScrollBar()->value());
+    PaintGraph(p, Data(), Scroll());
+    if (hasFocus()) {
+        p.setClipRect(QRect(Data().x0, 0, viewport()->width(), viewport()->height()));
+        cursor_.Paint(p, Data(), Scroll());
+    }
 }
 
 void CHoleView::resizeEvent(QResizeEvent* event) {
@@ -68,14 +90,31 @@ void CHoleView::resizeEvent(QResizeEvent* event) {
     Data();
 }
 
-void CHoleView::keyPressEvent(QKeyEvent* event) {
+void CHoleView::ShowCurrent() {
+    const CGraphData& d = Data();
+    const int i = cursor_.Current();
+    if (i < 0 || i >= static_cast<int>(d.marks.size())) return;
+    const CGraphMark& m = d.marks[static_cast<std::size_t>(i)];
     QScrollBar* bar = horizontalScrollBar();
+    if (m.left < bar->value() + d.x0)
+        bar->setValue(m.left - d.x0);
+    else if (m.right > bar->value() + d.width)
+        bar->setValue(m.right - d.width);
+    cursor_.Select(i, d, Scroll()); // the tool tip where the hole now is
+}
+
+void CHoleView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyImage();
+        return;
+    }
+    QScrollBar* bar = horizontalScrollBar();
+    const CGraphData& d = Data();
     switch (event->key()) {
     case Qt::Key_Left:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-        break;
     case Qt::Key_Right:
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        cursor_.Key(event->key(), d);
+        ShowCurrent();
         break;
     case Qt::Key_PageUp:
         bar->triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -85,9 +124,13 @@ void CHoleView::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Home:
         bar->triggerAction(QAbstractSlider::SliderToMinimum);
+        cursor_.Key(event->key(), d);
+        ShowCurrent();
         break;
     case Qt::Key_End:
         bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        cursor_.Key(event->key(), d);
+        ShowCurrent();
         break;
     default:
         // Enter and Escape go on to the dialog.
@@ -96,16 +139,44 @@ void CHoleView::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void CHoleView::focusInEvent(QFocusEvent* event) {
+    viewport()->update();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void CHoleView::focusOutEvent(QFocusEvent* event) {
+    viewport()->update();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void CHoleView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        cursor_.Click(event->position().toPoint(), Data(), Scroll());
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+QImage CHoleView::Picture() {
+    const CGraphData& d = Data();
+    const int width = std::max(d.width, d.scrollWidth);
+    return GraphImage(width, d.height, devicePixelRatioF(),
+                      [&d, width](QPainter& p) { PaintGraph(p, d, 0, width); });
+}
+
+void CHoleView::CopyImage() {
+    QApplication::clipboard()->setImage(Picture());
+}
+
 void CHoleView::SaveImage() {
     const CGraphData& d = Data();
-    const int s = horizontalScrollBar()->value();
-    SaveGraphImage(this, d.width, d.height, [&d, s](QPainter& p) { PaintGraph(p, d, s); });
+    const int width = std::max(d.width, d.scrollWidth);
+    SaveGraphImage(this,
+                   FromSjis(AnalysisPictureName(17, input_.holeCourse)) + QStringLiteral(".png"),
+                   width, d.height, [&d, width](QPainter& p) { PaintGraph(p, d, 0, width); });
 }
 
 void CHoleView::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    menu.addAction(QStringLiteral("画像として保存..."), this, &CHoleView::SaveImage);
-    menu.exec(event->globalPos());
+    ExecGraphMenu(
+        this, event->globalPos(), [this] { CopyImage(); }, [this] { SaveImage(); });
 }
 
 // ---- the page --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "app/analysis/DistributionBar.h"
 #include "app/shell/QtText.h"
+#include "app/shell/SortHeader.h"
 #include "core/analysis/AnalysisItems.h"
 #include "core/analysis/DataHole.h"
 
@@ -118,6 +119,7 @@ CTablePage::CTablePage(int item, CAnalysisInput& input, QWidget* parent)
 
     model_ = new CAnalysisTableModel(this);
     view_ = new QTableView(this);
+    view_->setHorizontalHeader(new CSortHeader(view_));
     view_->setObjectName(QStringLiteral("table"));
     view_->setAccessibleName(accessibleName());
     view_->setModel(model_);
@@ -227,13 +229,12 @@ void CTablePage::UpdateSortIndicator() {
     const CSortState s = table_->SortState();
     if (!table_->IsSortable() || s.column < 0 ||
         s.column >= static_cast<int>(table_->Columns().size())) {
-        header->setSortIndicatorShown(false);
+        static_cast<CSortHeader*>(header)->SetSortMark(-1, false);
         return;
     }
     const bool ascending =
         table_->Columns()[static_cast<std::size_t>(s.column)].ascendingFirst != s.reverse;
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(s.column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    static_cast<CSortHeader*>(header)->SetSortMark(s.column, !ascending);
 }
 
 void CTablePage::OnHeaderClicked(int column) {

@@ -41,8 +41,12 @@ void CFGolfDeclare::Build(const std::vector<const CScore*>& rounds) {
     const QString courseHeading = QStringLiteral("ｺｰｽ名（全角7文字まで）");
     const QString attesterHeading = QStringLiteral("ｱﾃｽﾄ（全角5文字まで）");
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(courseHeading, this), 0, 2);
-    grid->addWidget(new QLabel(attesterHeading, this), 0, 4);
+    // Each round with its date and differential, so that rounds on one course can be told
+    // apart; the revised declaration marks the five it counts.
+    grid->addWidget(new QLabel(QStringLiteral("ﾗｳﾝﾄﾞ日"), this), 0, 1);
+    grid->addWidget(new QLabel(courseHeading, this), 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("ﾃﾞｨﾌｧﾚﾝｼｬﾙ"), this), 0, 4);
+    grid->addWidget(new QLabel(attesterHeading, this), 0, 6);
 
     const std::vector<CDeclarationRow> proposed = DefaultDeclarationRows(rounds);
     for (std::size_t i = 0; i < proposed.size(); ++i) {
@@ -50,6 +54,14 @@ void CFGolfDeclare::Build(const std::vector<const CScore*>& rounds) {
         const int row = k;
         const CScore& round = *proposed[i].round;
         auto* number = new QLabel(QString::number(k), this);
+        auto* date = new QLabel(FromSjis(DeclarationDateText(round)), this);
+        date->setObjectName(QStringLiteral("date%1").arg(k));
+        QString diffText = FromSjis(DeclarationDifferentialText(round));
+        if (!first_ && i < revisedResult_.counted.size() && revisedResult_.counted[i])
+            diffText += QStringLiteral(" *");
+        auto* differential = new QLabel(diffText, this);
+        differential->setObjectName(QStringLiteral("differential%1").arg(k));
+        differential->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* fullCourse = new QLabel(FromSjis(round.course), this);
         fullCourse->setObjectName(QStringLiteral("fullCourse%1").arg(k));
         fullCourse->setMinimumWidth(200);
@@ -57,7 +69,8 @@ void CFGolfDeclare::Build(const std::vector<const CScore*>& rounds) {
         course->setObjectName(QStringLiteral("course%1").arg(k));
         course->setText(FromSjis(proposed[i].course));
         course->setAccessibleName(QStringLiteral("%1 %2").arg(courseHeading).arg(k));
-        course->setAccessibleDescription(FromSjis(round.course));
+        course->setAccessibleDescription(QStringLiteral("%1 %2 ﾃﾞｨﾌｧﾚﾝｼｬﾙ %3")
+                                             .arg(date->text(), FromSjis(round.course), diffText));
         auto* fullAttester = new QLabel(FromSjis(round.matches[0].name), this);
         fullAttester->setObjectName(QStringLiteral("fullAttester%1").arg(k));
         fullAttester->setMinimumWidth(120);
@@ -70,13 +83,24 @@ void CFGolfDeclare::Build(const std::vector<const CScore*>& rounds) {
         course->setMinimumWidth(width);
         attester->setMinimumWidth(width * 6 / 8);
         grid->addWidget(number, row, 0);
-        grid->addWidget(fullCourse, row, 1);
-        grid->addWidget(course, row, 2);
-        grid->addWidget(fullAttester, row, 3);
-        grid->addWidget(attester, row, 4);
+        grid->addWidget(date, row, 1);
+        grid->addWidget(fullCourse, row, 2);
+        grid->addWidget(course, row, 3);
+        grid->addWidget(differential, row, 4);
+        grid->addWidget(fullAttester, row, 5);
+        grid->addWidget(attester, row, 6);
         courses_.push_back(course);
         attesters_.push_back(attester);
     }
+
+    // The handicap the declaration gives, before anything is written.
+    auto* result =
+        new QLabel(FromSjis(first_ ? FgolfFirstResultText(firstResult_)
+                                   : FgolfRevisedResultText(revisedResult_, app_.Doc().fgolf)),
+                   this);
+    result->setObjectName(QStringLiteral("result"));
+    result->setWordWrap(true);
+    result->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     file_ = new CHandicapFileRow(app_, FromNativePath(app_.Settings().fgolfFile), this);
     auto* fileLine = new QHBoxLayout;
@@ -85,6 +109,8 @@ void CFGolfDeclare::Build(const std::vector<const CScore*>& rounds) {
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(grid);
+    if (!first_) all->addWidget(new QLabel(QStringLiteral("* 計算に使う５ラウンド"), this));
+    all->addWidget(result);
     all->addLayout(fileLine);
     all->addWidget(NewOkCancel(this));
     all->setSizeConstraint(QLayout::SetFixedSize);

@@ -3,6 +3,7 @@
 #include "app/handicap/HandicapWidgets.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
+#include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "core/handicap/FGolfMember.h"
 #include "core/handicap/HandicapText.h"
@@ -75,6 +76,19 @@ CFGolfUser::CFGolfUser(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent),
 }
 
 void CFGolfUser::accept() {
+    // Another sex clears every round's FGOLF handicap: ask first, naming what it changes; the
+    // answer No stores nothing and puts the old choice back.
+    const int storedSex = app_.Doc().fgolf.sex;
+    const int sex = female_->isChecked() ? 1 : 0;
+    if (sex != storedSex) {
+        const std::string question = FgolfSexChangeQuestion(app_.Doc(), sex);
+        if (!question.empty() && !CMessages::Ask(this, QString::fromStdString(question))) {
+            QRadioButton* old = storedSex == 1 ? female_ : male_;
+            old->setChecked(true);
+            old->setFocus();
+            return;
+        }
+    }
     CFgolfMemberEdit edit;
     edit.nickname = Sjis(nickname_->text());
     edit.mixiId = Sjis(mixiId_->text());

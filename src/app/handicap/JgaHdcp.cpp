@@ -81,6 +81,14 @@ void CJgaHdcp::accept() {
     const CJgaHandicapResult result =
         ComputeJgaHandicap(HandicapCheckedRounds(app_), options, app_.Today());
     if (!result.HasHandicap()) {
+        // No card of the last two years at all: the option that takes the older ones is the
+        // way out, not the course ratings.
+        if (result.NoCardInWindow()) {
+            CMessages::Warning(
+                this, QString::fromUtf8(HandicapMessage(EHandicapMessage::JgaNoCardInWindow)));
+            year_->setFocus();
+            return;
+        }
         CMessages::Warning(this,
                            QString::fromUtf8(HandicapMessage(EHandicapMessage::JgaTooFewRounds)));
         return;

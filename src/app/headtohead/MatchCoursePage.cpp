@@ -257,7 +257,7 @@ void CMatchCoursePage::Refill() {
 
 void CMatchCoursePage::OnHeaderClicked(int column) {
     model_->Sort(column);
-    table_->ShowSortColumn(model_->Course().SortColumn(), model_->Course().SortReversed());
+    table_->ShowSortColumn(model_->Course().SortColumn(), model_->Course().SortsDown());
 }
 
 } // namespace ll::app

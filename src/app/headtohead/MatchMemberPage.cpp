@@ -56,7 +56,7 @@ CMatchMemberPage::CMatchMemberPage(const MemberList& members, const CMatchRounds
     table_->setAccessibleName(QStringLiteral("一覧"));
     table_->setModel(model_);
     table_->SetColumnWidths(CMatchMember::Columns());
-    table_->ShowSortColumn(member_.SortColumn(), member_.SortReversed());
+    table_->ShowSortColumn(member_.SortColumn(), member_.SortsDown());
 
     points_ = new QLabel(FromSjis(member_.PointsLabel()), this);
     points_->setObjectName(QStringLiteral("points"));
@@ -103,7 +103,7 @@ void CMatchMemberPage::OnHeaderClicked(int column) {
         name = member_.Line(current.row()).name;
     }
     model_->Sort(column);
-    table_->ShowSortColumn(member_.SortColumn(), member_.SortReversed());
+    table_->ShowSortColumn(member_.SortColumn(), member_.SortsDown());
     if (had) SelectLine(group, name);
 }
 

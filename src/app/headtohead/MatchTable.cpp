@@ -1,5 +1,7 @@
 #include "app/headtohead/MatchTable.h"
 
+#include "app/shell/SortHeader.h"
+
 #include <QHeaderView>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ Qt::Alignment MatchAlignment(EMatchAlign align) {
 }
 
 CMatchTable::CMatchTable(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new CSortHeader(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -57,11 +60,8 @@ void CMatchTable::SetColumnWidths(const std::vector<CMatchColumn>& columns) {
         setColumnWidth(c, static_cast<int>(columns[c].width * scale + 0.5));
 }
 
-void CMatchTable::ShowSortColumn(int column, bool reversed) {
-    horizontalHeader()->setSortIndicatorShown(column >= 0);
-    if (column >= 0)
-        horizontalHeader()->setSortIndicator(column,
-                                             reversed ? Qt::AscendingOrder : Qt::DescendingOrder);
+void CMatchTable::ShowSortColumn(int column, bool down) {
+    static_cast<CSortHeader*>(horizontalHeader())->SetSortMark(column, down);
 }
 
 } // namespace ll::app

@@ -24,8 +24,9 @@ class CMatchTable : public QTableView {
     explicit CMatchTable(QWidget* parent = nullptr);
     // Column widths from the columns' design widths, grown with the font.
     void SetColumnWidths(const std::vector<CMatchColumn>& columns);
-    // Shows the sort indicator for a column (-1: none).
-    void ShowSortColumn(int column, bool reversed);
+    // Shows the sort mark on a column (-1: none), pointing down when the rows run from the
+    // largest (or newest) value.
+    void ShowSortColumn(int column, bool down);
 };
 
 Qt::Alignment MatchAlignment(EMatchAlign align);

@@ -173,6 +173,24 @@ CRoundSheetDlg::CRoundSheetDlg(CLinksLedgerApp& app, QWidget* parent) : QDialog(
         connect(groups_[i], &QComboBox::editTextChanged, this, [this, i] { FillNames(i); });
     }
     connect(course_, &QComboBox::editTextChanged, this, &CRoundSheetDlg::FillCourseLists);
+    connect(course_, &QComboBox::activated, this, &CRoundSheetDlg::ProposeFromLatestRound);
+}
+
+void CRoundSheetDlg::ProposeFromLatestRound() {
+    // The lists already follow the chosen course; its latest round picks in them.
+    const auto proposal = CRoundSheetProposal::Latest(app_.Doc().rounds, Cp932Of(course_));
+    if (!proposal) return;
+    auto choose = [](QComboBox* c, const std::string& text) {
+        const QSignalBlocker block(c);
+        const QString t = FromSjis(text);
+        const int i = c->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        c->setCurrentIndex(i);
+        c->setEditText(t);
+    };
+    choose(green_, proposal->green);
+    choose(tee_, proposal->tee);
+    for (int i = 0; i < 3; ++i)
+        choose(halves_[i], proposal->halves[static_cast<std::size_t>(i)]);
 }
 
 void CRoundSheetDlg::FillCourseLists() {

@@ -26,6 +26,8 @@ class CRoundSheetDlg : public QDialog {
 
   private:
     void FillCourseLists();
+    // A course chosen from the list: green, tee and halves of the latest round played there.
+    void ProposeFromLatestRound();
     void FillNames(int slot);
     void OnBrowse();
 

@@ -47,6 +47,7 @@
 #include "core/analysis/GraphYard.h"
 
 #include <stdexcept>
+#include <string_view>
 
 namespace ll {
 
@@ -86,6 +87,33 @@ std::string AnalysisItemName(int item) {
     };
     if (item < 0 || item >= kAnalysisItems) throw std::out_of_range("analysis item");
     return analysis::J(kNames[item]);
+}
+
+std::string AnalysisItemTitle(int item) {
+    std::string name = AnalysisItemName(item);
+    const std::size_t cut = name.find(analysis::J("　（"));
+    if (cut != std::string::npos) name.erase(cut);
+    return name;
+}
+
+std::string AnalysisPictureName(int item, const std::string& course) {
+    std::string name = AnalysisItemTitle(item);
+    if (!course.empty()) name += " " + course;
+    std::string out;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        if (lead && i + 1 < name.size()) { // a two-byte character, whatever its second byte
+            out += name.substr(i, 2);
+            ++i;
+        } else if (b < 0x20 ||
+                   std::string_view("/\\:*?\"<>|").find(name[i]) != std::string_view::npos) {
+            out += '_';
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
 }
 
 std::string AnalysisTableNote(int item) {
@@ -168,49 +196,49 @@ std::unique_ptr<CAnalysisTable> MakeAnalysisTable(int item, const CAnalysisInput
 CGraphData MakeAnalysisGraph(int item, const CAnalysisInput& in, int width, int height) {
     switch (item) {
     case 0:
-        return CGraphOverall(in, width, height).Data();
+        return CGraphOverall(in, width, height).Take();
     case 1:
-        return CGraphScore(in, width, height).Data();
+        return CGraphScore(in, width, height).Take();
     case 2:
-        return CGraphHalf(in, width, height).Data();
+        return CGraphHalf(in, width, height).Take();
     case 3:
-        return CGraphPutt(in, width, height).Data();
+        return CGraphPutt(in, width, height).Take();
     case 4:
-        return CGraphShot(in, width, height).Data();
+        return CGraphShot(in, width, height).Take();
     case 5:
-        return CGraphOB(in, width, height).Data();
+        return CGraphOB(in, width, height).Take();
     case 6:
-        return CGraphPenalty(in, width, height).Data();
+        return CGraphPenalty(in, width, height).Take();
     case 7:
-        return CGraphBunker(in, width, height).Data();
+        return CGraphBunker(in, width, height).Take();
     case 8:
-        return CGraphParKeep(in, width, height).Data();
+        return CGraphParKeep(in, width, height).Take();
     case 9:
-        return CGraphParOn(in, width, height).Data();
+        return CGraphParOn(in, width, height).Take();
     case 10:
-        return CGraphBogeyKeep(in, width, height).Data();
+        return CGraphBogeyKeep(in, width, height).Take();
     case 11:
-        return CGraphBogeyOn(in, width, height).Data();
+        return CGraphBogeyOn(in, width, height).Take();
     case 12:
-        return CGraphRecovery(in, width, height).Data();
+        return CGraphRecovery(in, width, height).Take();
     case 13:
-        return CGraphFairway(in, width, height).Data();
+        return CGraphFairway(in, width, height).Take();
     case 14:
-        return CGraphSandSave(in, width, height).Data();
+        return CGraphSandSave(in, width, height).Take();
     case 15:
-        return CGraphJga(in, width, height).Data();
+        return CGraphJga(in, width, height).Take();
     case 16:
-        return CGraphFGolf(in, width, height).Data();
+        return CGraphFGolf(in, width, height).Take();
     case 17:
-        return CGraphHole(in, width, height).Data();
+        return CGraphHole(in, width, height).Take();
     case 18:
-        return CGraphYard(in, width, height).Data();
+        return CGraphYard(in, width, height).Take();
     case 19:
-        return CGraphWeather(in, width, height).Data();
+        return CGraphWeather(in, width, height).Take();
     case 20:
-        return CGraphSeason(in, width, height).Data();
+        return CGraphSeason(in, width, height).Take();
     case 21:
-        return CGraphPeriod(in, width, height).Data();
+        return CGraphPeriod(in, width, height).Take();
     default:
         throw std::out_of_range("analysis item");
     }

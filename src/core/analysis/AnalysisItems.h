@@ -15,6 +15,15 @@ constexpr int kAnalysisItems = 22;
 // The item's text in the item chooser (CP932).
 std::string AnalysisItemName(int item);
 
+// The item's name without the explanation in brackets that some names carry (CP932):
+// "パーキープ率の推移" for item 8. Proposed as the name of a saved picture.
+std::string AnalysisItemTitle(int item);
+
+// The name proposed for a saved picture of an item's graph (CP932, no extension): its title,
+// for the hole graph followed by the course; a character that a file name cannot hold
+// ("/\:*?"<>|" and control characters) becomes "_".
+std::string AnalysisPictureName(int item, const std::string& course = {});
+
 // The note a data page shows above its table (CP932), or empty: the unit its figures are
 // converted to ("Par72で換算してあります。" ...).
 std::string AnalysisTableNote(int item);

@@ -1,6 +1,7 @@
 #include "core/analysis/AnalysisTable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace ll {
@@ -14,6 +15,48 @@ std::vector<int> CBarData::RightEdges(int width) const {
         edges.push_back(static_cast<int>(run * width / total));
     }
     return edges;
+}
+
+int CBarData::SharePercent(std::size_t i) const {
+    if (total <= 0 || i >= counts.size()) return 0;
+    return static_cast<int>((static_cast<long long>(counts[i]) * 100 + total / 2) / total);
+}
+
+std::string CBarData::SegmentText(std::size_t i) const {
+    std::string out = i < labels.size() ? labels[i] : std::string();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, " %d (%d%%)", i < counts.size() ? counts[i] : 0,
+                  SharePercent(i));
+    return out + buf;
+}
+
+int CBarData::SegmentAt(int x, int width) const {
+    const std::vector<int> edges = RightEdges(width);
+    int left = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        if (x >= left && x < edges[i]) return static_cast<int>(i);
+        left = std::max(left, edges[i]);
+    }
+    return -1;
+}
+
+std::vector<bool> CBarData::LabelsThatFit(int width, const std::vector<int>& labelWidths,
+                                          int padding) const {
+    const std::vector<int> edges = RightEdges(width);
+    std::vector<bool> fit(edges.size(), false);
+    int left = 0;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const int room = edges[i] - left - 2 * padding;
+        fit[i] = i < labelWidths.size() && edges[i] > left && labelWidths[i] <= room;
+        left = std::max(left, edges[i]);
+    }
+    return fit;
+}
+
+CRgb TextColourOn(CRgb c) {
+    // Relative luminance with the ITU-R BT.709 weights on the plain channel values.
+    const int y = 2126 * c.r + 7152 * c.g + 722 * c.b; // 0 .. 2 550 000
+    return y > 1275000 ? colour::kBlack : colour::kWhite;
 }
 
 const CTableRow& CAnalysisTable::Row(int displayIndex) const {

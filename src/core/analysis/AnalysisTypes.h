@@ -67,6 +67,23 @@ struct CBarData {
     // Right edge of each segment on a bar `width` pixels wide: (c0 + ... + cj) × width ÷ total.
     // Empty when total is 0 (the bar is an empty framed box).
     std::vector<int> RightEdges(int width) const;
+
+    // Share of segment i in whole per cent ((count × 100 + total ÷ 2) ÷ total), 0 without a
+    // total.
+    int SharePercent(std::size_t i) const;
+    // "ﾊﾟｰ 12 (34%)": segment i's label, count and share (CP932).
+    std::string SegmentText(std::size_t i) const;
+    // The segment under x on a bar `width` pixels wide, or -1 (none, or a segment of no width).
+    int SegmentAt(int x, int width) const;
+    // Whether each label is written in its segment on a bar `width` pixels wide: only a label
+    // whose width (labelWidths[i] pixels) fits its segment with `padding` on either side; a
+    // label left out is named by the tool tip.
+    std::vector<bool> LabelsThatFit(int width, const std::vector<int>& labelWidths,
+                                    int padding) const;
 };
+
+// The colour of text written on a background: black on light colours (yellow, green, cyan),
+// white on dark ones (red, blue, black).
+CRgb TextColourOn(CRgb background);
 
 } // namespace ll

@@ -1,6 +1,7 @@
 #include "core/analysis/Graph.h"
 
 #include "core/analysis/AnalysisFormat.h"
+#include "core/analysis/GraphMarks.h"
 #include "core/records/Values.h"
 
 #include <algorithm>
@@ -55,12 +56,16 @@ int CGraph::MapY(long long v) const {
     return static_cast<int>((v - d_.scale.vMin) * ySpan() / range) + d_.yB;
 }
 
-void CGraph::SetTimeAxis(const RoundSet& rounds, int scope) {
-    if (rounds.empty()) return;
-    int first = rounds.front()->date, last = rounds.back()->date;
-    if (scope == 1 || scope == 2) {
+void CGraph::SetTimeAxis(const CAnalysisInput& in) {
+    if (in.rounds.empty()) return;
+    int first = in.rounds.front()->date, last = in.rounds.back()->date;
+    if (in.scope == 1 || in.scope == 2) {
         first = ClampedDateKey(DateKeyYear(first), 1, 1);
         last = ClampedDateKey(DateKeyYear(last), 12, 31);
+    }
+    if (in.period) {
+        first = std::min(first, in.period->first);
+        last = std::max(last, in.period->last);
     }
     SetTimeAxis(first, last);
 }
@@ -103,7 +108,7 @@ void CGraph::ValueGrid(const std::function<std::string(int)>& label, int labelX)
     }
 }
 
-void CGraph::DateTicks() {
+void CGraph::DateTicks(const CGraphMetrics& metrics) {
     if (!d_.hasAxis) return;
     const int y1 = DateKeyYear(d_.first), y2 = DateKeyYear(d_.last);
     const long long years = static_cast<long long>(y2) - y1 + 1;
@@ -132,28 +137,59 @@ void CGraph::DateTicks() {
             k = (k + 372 * stride) / 372 * 372; // 1 January of the next year (or stride years on)
         }
     }
+
+    // Labels that would touch the one before them are left out: a label needs its own width
+    // and a gap of a digit's width before the next one starts.
+    std::vector<std::size_t> labelled;
+    for (std::size_t i = 0; i < d_.ticks.size(); ++i)
+        if (!d_.ticks[i].label.empty()) labelled.push_back(i);
+    if (labelled.size() < 2) return;
+    auto endOf = [&](std::size_t i) {
+        return d_.ticks[i].labelX + TextWidth(d_.ticks[i].label, metrics) + metrics.digit;
+    };
+    std::vector<std::size_t> kept{labelled.front()};
+    for (std::size_t n = 1; n < labelled.size(); ++n) {
+        const std::size_t i = labelled[n];
+        const bool last = n + 1 == labelled.size();
+        // The last label pushes out the ones before it (never the first) until it fits.
+        while (last && kept.size() > 1 && d_.ticks[i].labelX < endOf(kept.back()))
+            kept.pop_back();
+        if (d_.ticks[i].labelX >= endOf(kept.back())) kept.push_back(i);
+    }
+    std::size_t next = 0;
+    for (std::size_t i : labelled) {
+        if (next < kept.size() && kept[next] == i)
+            ++next;
+        else
+            d_.ticks[i].label.clear();
+    }
 }
 
 void CGraph::LegendBox(const std::string& text) {
-    d_.legend.push_back(CLegendMark{false, d_.x1 - 128, 2, d_.x1 - 112, 17, colour::kLightBlue});
+    d_.legend.push_back(CLegendMark{false, d_.x1 - 128, 2, d_.x1 - 112, 17, colour::kLightBlue,
+                                    true, kAverageLineColour});
     AddText(d_.x1 - 112, 0, text);
 }
 
 void CGraph::AreaUnder(const std::vector<std::pair<int, double>>& points) {
     long long range = static_cast<long long>(d_.scale.vMax) - d_.scale.vMin;
     if (range == 0) return;
-    bool have = false;
-    CPoint prev;
+    std::vector<CPoint> line;
+    line.reserve(points.size());
     for (const auto& [date, avg] : points) {
         CPoint p;
         p.x = MapX(date);
         p.y = static_cast<int>(
                   std::trunc((avg - d_.scale.vMin) * ySpan() / static_cast<double>(range))) +
               d_.yB;
-        if (have) d_.area.push_back({CPoint{prev.x, d_.yB}, prev, p, CPoint{p.x, d_.yB}});
-        prev = p;
-        have = true;
+        line.push_back(p);
     }
+    ThinColumns(line);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const CPoint prev = line[i - 1], p = line[i];
+        d_.area.push_back({CPoint{prev.x, d_.yB}, prev, p, CPoint{p.x, d_.yB}});
+    }
+    d_.averageLine = std::move(line);
 }
 
 void CGraph::AddText(int x, int y, std::string text, EGraphFont font) {
@@ -176,14 +212,33 @@ void CGraph::AddCentredText(int left, int top, int right, int bottom, std::strin
     d_.texts.push_back(std::move(t));
 }
 
-void CGraph::AddVerticalText(int x, int y, std::string text, EGraphFont font) {
+void CGraph::AddVerticalText(int x, int y, std::string text, EGraphFont font, bool aroundX) {
     CGraphText t;
     t.x = x;
     t.y = y;
     t.text = std::move(text);
     t.font = font;
     t.vertical = true;
+    t.aroundX = aroundX;
     d_.texts.push_back(std::move(t));
+}
+
+void CGraph::AddMark(int x, int y, int left, int top, int right, int bottom, std::string text) {
+    CGraphMark m;
+    m.x = x;
+    m.y = y;
+    m.left = left;
+    m.top = top;
+    m.right = right;
+    m.bottom = bottom;
+    m.text = std::move(text);
+    d_.marks.push_back(std::move(m));
+}
+
+void CGraph::AddDotMark(int x, int y, std::string text) {
+    AddMark(x, y, x - kDotReach, y - kDotReach, x + kDotReach + 1, y + kDotReach + 1,
+            std::move(text));
+    d_.marks.back().dot = true;
 }
 
 } // namespace ll

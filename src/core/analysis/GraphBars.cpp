@@ -13,8 +13,9 @@ int CGraphBars::BarWidth() const {
     return xSpan() * 9 / (n_ * 10);
 }
 
-void CGraphBars::BarScale(const Slots& slots, const std::vector<long long>& extra, bool holdZero) {
-    long long lo = holdZero ? 0 : 100000, hi = -100000;
+void CGraphBars::BarScale(const Slots& slots, const std::vector<long long>& extra,
+                          bool signedValues) {
+    long long lo = signedValues ? 0 : 100000, hi = signedValues ? 0 : -100000;
     for (const auto& s : slots)
         if (s) {
             lo = std::min(lo, *s);
@@ -25,25 +26,36 @@ void CGraphBars::BarScale(const Slots& slots, const std::vector<long long>& extr
         hi = std::max(hi, v);
     }
     if (lo == hi) hi += 100;
-    lo -= 100;
+    if (!signedValues) lo -= 100;
     int step = hi - lo >= 3000 ? 1000 : hi - lo > 1000 ? 500 : 100;
     int vMin = FloorTo(static_cast<int>(lo), step), vMax = CeilTo(static_cast<int>(hi), step);
     if (vMin == vMax) vMax += step;
     SetScale(vMin, vMax, step);
 }
 
-void CGraphBars::AddBars(const Slots& slots) {
+void CGraphBars::AddBars(const Slots& slots, bool signedValues) {
+    const int zero = signedValues ? ZeroY() : d_.yB;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-        if (!slots[static_cast<std::size_t>(i)]) continue;
+        const auto& v = slots[static_cast<std::size_t>(i)];
+        if (!v) continue;
+        const int y = MapY(*v);
         CGraphBar b;
         b.slot = i;
         b.left = SlotLeft(i);
         b.width = BarWidth();
-        b.top = MapY(*slots[static_cast<std::size_t>(i)]);
-        b.bottom = d_.yB;
-        b.colour = colour::kLightBlue;
+        b.top = std::min(y, zero);
+        b.bottom = std::max(y, zero);
+        b.colour = signedValues && *v < 0 ? colour::kLightRed : colour::kLightBlue;
         d_.bars.push_back(std::move(b));
     }
+}
+
+void CGraphBars::AddSlotMark(int i, std::string text) {
+    const int left = SlotLeft(i), right = left + std::max(1, BarWidth());
+    int y = d_.yB;
+    for (const CGraphBar& b : d_.bars)
+        if (b.slot == i) y = b.top;
+    AddMark((left + right) / 2, y, left, d_.yT, right, d_.yB, std::move(text));
 }
 
 std::vector<long long> OtherYearAverages(const RoundSet& otherYear, bool season) {

@@ -29,8 +29,10 @@ CGraphCondition::CGraphCondition(const CAnalysisInput& in, int width, int height
     }
     for (int k = 0; k < n_; ++k) {
         int left = SlotLeft(k);
-        AddCentredText(left - 8, d_.yB + 4, left + BarWidth() + 8, d_.yB + 22,
-                       season ? JFmt("%d月", k + 1) : WeatherName(k));
+        const std::string name = season ? JFmt("%d月", k + 1) : WeatherName(k);
+        AddCentredText(left - 8, d_.yB + 4, left + BarWidth() + 8, d_.yB + 22, name);
+        AddSlotMark(k, BarText(name, slots[static_cast<std::size_t>(k)],
+                               recs[static_cast<std::size_t>(k)].count));
     }
 }
 

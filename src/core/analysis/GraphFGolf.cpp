@@ -9,6 +9,6 @@ CGraphFGolf::CGraphFGolf(const CAnalysisInput& in, int width, int height)
               if (s.fgolfDifferential != kNoHandicap)
                   out.push_back({s.date, s.fgolfDifferential, colour::kRed});
           },
-          "", "") {}
+          "", "", "ＦＧＯＬＦディファレンシャル") {}
 
 } // namespace ll

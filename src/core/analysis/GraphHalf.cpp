@@ -10,9 +10,9 @@ CGraphHalf::CGraphHalf(const CAnalysisInput& in, int width, int height)
               for (std::size_t k = 0; k < s.halves.size() && k < 3; ++k) {
                   const CScoreHalf& h = s.halves[k];
                   if (h.IsNamed() && h.strokesTotal[0] != -1)
-                      out.push_back({s.date, h.Score36(), kColours[k]});
+                      out.push_back({s.date, h.Score36(), kColours[k], static_cast<int>(k)});
               }
           },
-          "Par36で換算してあります。", "") {}
+          "Par36で換算してあります。", "", "ハーフ") {}
 
 } // namespace ll

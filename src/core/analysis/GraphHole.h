@@ -18,6 +18,7 @@ class CGraphHole {
     const std::vector<std::string>& Choices() const { return choices_; }
     const CGraphHoleView& View() const { return view_; }
     const CGraphData& Data() const { return view_.Data(); }
+    CGraphData Take() { return view_.Take(); }
 
   private:
     std::vector<std::string> choices_;

@@ -54,6 +54,10 @@ CGraphHoleView::CGraphHoleView(const RoundSet& rounds, const CourseList& courses
         NoData();
         return;
     }
+    // The halves that were played come first, so that the view opens on bars; the others
+    // follow in their order.
+    std::stable_partition(recs.begin(), recs.end(),
+                          [](const CDataHole::Record& r) { return r.blocks[9].count > 0; });
 
     const int x0 = d_.x0;
     const int P = (width - x0) / 2;
@@ -106,7 +110,7 @@ CGraphHoleView::CGraphHoleView(const RoundSet& rounds, const CourseList& courses
         g.labelY = g.y - 8;
         d_.grid.push_back(std::move(g));
     }
-    d_.lines.push_back(CGraphLine{x0 - 1, d_.yT, x0 - 1, d_.yB, colour::kBlack});
+    d_.lines.push_back(CGraphLine{x0 - 1, d_.yT, x0 - 1, d_.yB, colour::kBlack, true});
 
     const int zero = ScoreY(0);
     for (int i = 0; i < n; ++i) {
@@ -145,10 +149,22 @@ CGraphHoleView::CGraphHoleView(const RoundSet& rounds, const CourseList& courses
             }
             AddVerticalText(left, d_.yB + 26, Fmt("Par%d", b.par), EGraphFont::Arial12Narrow);
             AddVerticalText(left, d_.yB + 40, Fmt("%d", j + 1), EGraphFont::Arial12Narrow);
+            if (b.count > 0 || b.puttCount > 0) {
+                std::string text =
+                    r.name + JFmt(" %d番 Par%d\nｽｺｱ %s", j + 1, b.par,
+                                  b.count > 0 ? SignedThousandths(b.average).c_str() : "*");
+                text += JFmt("  ﾊﾟｯﾄ %s (%dﾗｳﾝﾄﾞ)",
+                             b.puttCount > 0 ? Thousandths(b.averagePutts).c_str() : "*", b.count);
+                const int slotLeft = panel + S / 4 + j * S;
+                AddMark(left + barW / 2, b.count > 0 ? ScoreY(b.average) : yM_, slotLeft, d_.yT,
+                        slotLeft + S, d_.yB, std::move(text));
+            }
         }
     }
     AddText(8, d_.yT - 24, J("ｽｺｱ"));
+    d_.texts.back().fixed = true;
     AddText(8, d_.yB + 8, J("ﾊﾟｯﾄ"));
+    d_.texts.back().fixed = true;
 }
 
 } // namespace ll

@@ -9,6 +9,6 @@ CGraphJga::CGraphJga(const CAnalysisInput& in, int width, int height)
               if (s.jgaDifferential != kNoHandicap)
                   out.push_back({s.date, s.jgaDifferential, colour::kRed});
           },
-          "", "") {}
+          "", "", "ＪＧＡディファレンシャル") {}
 
 } // namespace ll

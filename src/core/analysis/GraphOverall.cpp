@@ -20,6 +20,12 @@ int ClampedDateKey(long long year, int month, int day) {
 
 } // namespace
 
+std::string CGraphBars::BarText(const std::string& name, const std::optional<long long>& average,
+                                int rounds) {
+    if (!average) return name + J(": ラウンドなし");
+    return name + JFmt(": 平均 %s (%dﾗｳﾝﾄﾞ)", Hundredths(*average).c_str(), rounds);
+}
+
 CGraphOverall::CGraphOverall(const CAnalysisInput& in, int width, int height)
     : CGraphBars(width, height) {
     if (in.rounds.empty()) {
@@ -47,9 +53,13 @@ CGraphOverall::CGraphOverall(const CAnalysisInput& in, int width, int height)
         b.labelX = b.left;
         b.labelY = b.top - 16;
     }
-    DateTicks();
+    DateTicks(in.metrics);
     AddText(8, 0, J("平均スコア（Par72で換算してあります）"));
     ValueGrid([](int v) { return Fmt("%3d", v / 100); }, d_.x0 - 32);
+    for (int k = 0; k < n_; ++k) {
+        const auto& r = table.Records()[static_cast<std::size_t>(k)];
+        AddSlotMark(k, BarText(p.Label(k), slots[static_cast<std::size_t>(k)], r.count));
+    }
 }
 
 } // namespace ll

@@ -3,7 +3,7 @@
 namespace ll {
 
 CGraphParKeep::CGraphParKeep(const CAnalysisInput& in, int width, int height)
-    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::ParKeepRate), "",
-                  "(％)") {}
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::ParKeepRate), "", "(％)",
+                  "パーキープ率") {}
 
 } // namespace ll

@@ -3,6 +3,7 @@
 namespace ll {
 
 CGraphParOn::CGraphParOn(const CAnalysisInput& in, int width, int height)
-    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::ParOnRate), "", "(％)") {}
+    : CGraphTrend(in, width, height, ETrendFamily::Rates, Simple(&CScore::ParOnRate), "", "(％)",
+                  "パーオン率") {}
 
 } // namespace ll

@@ -4,6 +4,6 @@ namespace ll {
 
 CGraphPenalty::CGraphPenalty(const CAnalysisInput& in, int width, int height)
     : CGraphTrend(in, width, height, ETrendFamily::Counts, Simple(&CScore::Pena18),
-                  "18ホールで換算してあります。", "(打)") {}
+                  "18ホールで換算してあります。", "(打)", "ペナルティー数") {}
 
 } // namespace ll

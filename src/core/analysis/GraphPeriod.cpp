@@ -19,22 +19,32 @@ CGraphPeriod::CGraphPeriod(const CAnalysisInput& in, int width, int height)
     for (std::size_t k = 0; k < 6; ++k)
         if (table.Records()[k].count > 0) slots[k] = table.Records()[k].average;
     BarScale(slots, {}, true);
-    AddBars(slots);
+    AddBars(slots, true);
     AddText(8, 0, J("平均スコア（３ホール合計）"));
     ValueGrid([](int v) { return v < 0 ? Fmt("%d", v / 100) : Fmt("+%d", v / 100); }, d_.x0 - 32);
     for (auto& b : d_.bars) {
-        b.label = SignedHundredths(*slots[static_cast<std::size_t>(b.slot)]);
+        const long long v = *slots[static_cast<std::size_t>(b.slot)];
+        b.label = SignedHundredths(v);
         b.labelX = d_.x0 + b.slot * xSpan() / 6 + 12;
-        b.labelY = b.top - 16;
+        b.labelY = v < 0 ? b.bottom + 2 : b.top - 16; // beyond the bar's end
     }
+    // The notes name the segments of the first three holes, the turn and the last three holes;
+    // each stands in the middle of its segment's bar, whatever the page's width.
+    static const char* const kNotes[6] = {"出だし３ホール", nullptr, nullptr,
+                                          "折返し３ホール", nullptr, "上がり３ホール"};
     for (int k = 0; k < 6; ++k) {
         int left = SlotLeft(k);
-        AddCentredText(left - 8, d_.yB + 4, left + BarWidth() + 8, d_.yB + 22,
-                       Fmt("%dH-%dH", k * 3 + 1, k * 3 + 3));
+        const std::string name = Fmt("%dH-%dH", k * 3 + 1, k * 3 + 3);
+        AddCentredText(left - 8, d_.yB + 4, left + BarWidth() + 8, d_.yB + 22, name);
+        if (kNotes[k])
+            AddVerticalText(left + BarWidth() / 2, d_.yB - 8, J(kNotes[k]), EGraphFont::Ui14, true);
+        const auto& rec = table.Records()[static_cast<std::size_t>(k)];
+        const std::string title = kNotes[k] ? name + " " + J(kNotes[k]) : name;
+        AddSlotMark(k, slots[static_cast<std::size_t>(k)]
+                           ? title + JFmt(": %s (%dﾗｳﾝﾄﾞ)", SignedHundredths(rec.average).c_str(),
+                                          rec.count)
+                           : title + J(": ﾃﾞｰﾀなし"));
     }
-    AddVerticalText(d_.x0 + 32, d_.yB - 8, J("出だし３ホール"), EGraphFont::Ui14);
-    AddVerticalText(d_.x0 + 280, d_.yB - 8, J("折返し３ホール"), EGraphFont::Ui14);
-    AddVerticalText(d_.x0 + 448, d_.yB - 8, J("上がり３ホール"), EGraphFont::Ui14);
 }
 
 } // namespace ll

@@ -11,6 +11,6 @@ CGraphPutt::CGraphPutt(const CAnalysisInput& in, int width, int height)
               int v = s.Putt18();
               if (v != -1) out.push_back({s.date, v, kColours[analysis::GrassType(s.green)]});
           },
-          "18ホールで換算してあります。", "") {}
+          "18ホールで換算してあります。", "", "パット数") {}
 
 } // namespace ll

@@ -9,6 +9,6 @@ CGraphRecovery::CGraphRecovery(const CAnalysisInput& in, int width, int height)
               int v = s.RecoveryRate();
               if (v > 0) out.push_back({s.date, v & 0xFFFF, colour::kRed});
           },
-          "", "(％)") {}
+          "", "(％)", "リカバリー率") {}
 
 } // namespace ll

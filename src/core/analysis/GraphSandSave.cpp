@@ -9,6 +9,6 @@ CGraphSandSave::CGraphSandSave(const CAnalysisInput& in, int width, int height)
               int v = s.SandSaveRate();
               if (v != -1 && v != 65535) out.push_back({s.date, v & 0xFFFF, colour::kRed});
           },
-          "", "(％)") {}
+          "", "(％)", "サンドセーブ率") {}
 
 } // namespace ll

@@ -9,6 +9,6 @@ CGraphScore::CGraphScore(const CAnalysisInput& in, int width, int height)
               int v = s.Score72();
               if (v != -1) out.push_back({s.date, v, colour::kRed});
           },
-          "Par72で換算してあります。", "") {}
+          "Par72で換算してあります。", "", "スコア") {}
 
 } // namespace ll

@@ -9,6 +9,6 @@ CGraphShot::CGraphShot(const CAnalysisInput& in, int width, int height)
               int v = s.ShotsToGreen18();
               if (v != -1) out.push_back({s.date, v, colour::kRed});
           },
-          "Par72で換算してあります。", "") {}
+          "Par72で換算してあります。", "", "ショット数") {}
 
 } // namespace ll

@@ -1,6 +1,7 @@
 #include "core/analysis/GraphTrend.h"
 
 #include "core/analysis/AnalysisFormat.h"
+#include "core/analysis/GraphMarks.h"
 
 #include <algorithm>
 #include <deque>
@@ -18,8 +19,35 @@ CGraphTrend::Extract CGraphTrend::Simple(int (CScore::*value)() const) {
 
 std::vector<CTrendPoint> CGraphTrend::Points(const RoundSet& rounds, const Extract& extract) {
     std::vector<CTrendPoint> out;
-    for (const CScore* s : rounds)
+    for (const CScore* s : rounds) {
+        const std::size_t from = out.size();
         extract(*s, out);
+        for (std::size_t i = from; i < out.size(); ++i)
+            out[i].round = s;
+    }
+    return out;
+}
+
+std::string CGraphTrend::PointText(const CTrendPoint& p, ETrendFamily family,
+                                   const std::string& valueName, const std::string& unit) {
+    std::string out =
+        Fmt("%04d/%02d/%02d", DateKeyYear(p.date), DateKeyMonth(p.date), DateKeyDay(p.date));
+    if (p.round && !p.round->course.empty()) out += " " + p.round->course;
+    out += "\n";
+    switch (family) {
+    case ETrendFamily::Halves: {
+        const CScoreHalf* h = p.round ? p.round->HalfAt(p.half) : nullptr;
+        out += (h && !h->name.empty() ? h->name : valueName) + Fmt(" %d", p.value);
+        break;
+    }
+    case ETrendFamily::Differential:
+        out += valueName + (p.value < 0 ? Fmt(" -%d.%d", -p.value / 10, -p.value % 10)
+                                        : Fmt(" %d.%d", p.value / 10, p.value % 10));
+        break;
+    default:
+        out += valueName + Fmt(" %d", p.value) + unit;
+        break;
+    }
     return out;
 }
 
@@ -105,19 +133,27 @@ void CGraphTrend::ColourLegend(const char* a, const char* b, const char* c) {
     const CRgb colours[3] = {colour::kRed, colour::kBlue, colour::kBlack};
     const char* texts[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
-        d_.legend.push_back(CLegendMark{true, x - 2, 6 + 16 * i, x + 2, 10 + 16 * i, colours[i]});
+        CLegendMark m;
+        m.circle = true;
+        m.left = x - 2;
+        m.top = 6 + 16 * i;
+        m.right = x + 2;
+        m.bottom = 10 + 16 * i;
+        m.colour = colours[i];
+        d_.legend.push_back(m);
         AddText(x + 8, 16 * i, J(texts[i]));
     }
 }
 
 CGraphTrend::CGraphTrend(const CAnalysisInput& in, int width, int height, ETrendFamily family,
-                         const Extract& extract, const char* caption, const char* unit)
+                         const Extract& extract, const char* caption, const char* unit,
+                         const char* valueName)
     : CGraph(width, height) {
     if (in.rounds.empty()) {
         NoData();
         return;
     }
-    SetTimeAxis(in.rounds, in.scope);
+    SetTimeAxis(in);
     std::vector<CTrendPoint> points = Points(in.rounds, extract);
     Scale(family, points, Points(in.otherYear, extract));
 
@@ -168,7 +204,7 @@ CGraphTrend::CGraphTrend(const CAnalysisInput& in, int width, int height, ETrend
     } else {
         ValueGrid([](int v) { return Fmt("%3d", v); }, x0 - 32);
     }
-    DateTicks();
+    DateTicks(in.metrics);
 
     if (family == ETrendFamily::Halves) {
         ColourLegend("Front9", "Back9", "Extra9");
@@ -183,8 +219,20 @@ CGraphTrend::CGraphTrend(const CAnalysisInput& in, int width, int height, ETrend
     if (caption && *caption) AddText(8, 0, J(caption));
     if (unit && *unit) AddText(x0 - 32, 24, J(unit));
 
-    for (const auto& p : points)
-        d_.dots.push_back(CGraphDot{MapX(p.date), MapY(p.value), p.colour});
+    // Every point is a mark; dots on the same pixel are drawn once.
+    const std::string name = J(valueName ? valueName : "");
+    std::string suffix = J(unit ? unit : "");
+    if (suffix.size() >= 2 && suffix.front() == '(' && suffix.back() == ')')
+        suffix = suffix.substr(1, suffix.size() - 2);
+    if (suffix == J("％")) suffix = "%";
+    d_.dots.reserve(points.size());
+    d_.marks.reserve(points.size());
+    for (const auto& p : points) {
+        const int x = MapX(p.date), y = MapY(p.value);
+        d_.dots.push_back(CGraphDot{x, y, p.colour});
+        AddDotMark(x, y, PointText(p, family, name, suffix));
+    }
+    ThinDots(d_.dots);
 }
 
 } // namespace ll

@@ -15,6 +15,8 @@ struct CTrendPoint {
     int date = 0;
     int value = 0;
     CRgb colour = colour::kRed;
+    int half = -1;                 // the half of the round (half graph), else -1
+    const CScore* round = nullptr; // set by Points
 };
 
 class CGraphTrend : public CGraph {
@@ -28,9 +30,17 @@ class CGraphTrend : public CGraph {
     // Effective handicap value after each differential: the lowest five of the last ten.
     static std::vector<double> EffectiveValues(const std::vector<int>& differentials);
 
+    // What a point is (CP932): "2024/05/02 東コース" and on a second line the value with its
+    // name ("スコア 92", "ＯＢ数 2発", "ＦＧＯＬＦディファレンシャル 12.3", a half's name and
+    // its score).
+    static std::string PointText(const CTrendPoint& p, ETrendFamily family,
+                                 const std::string& valueName, const std::string& unit);
+
   protected:
+    // valueName: the value's name in the points' texts (UTF-8).
     CGraphTrend(const CAnalysisInput& in, int width, int height, ETrendFamily family,
-                const Extract& extract, const char* caption, const char* unit);
+                const Extract& extract, const char* caption, const char* unit,
+                const char* valueName);
 
   private:
     void Scale(ETrendFamily family, const std::vector<CTrendPoint>& points,

@@ -50,6 +50,29 @@ int RoundIndex(const CGolfDoc& doc, const CScore* p) {
 
 } // namespace
 
+std::string DeclarationDateText(const CScore& round) {
+    return FormatSjis("%04d/%02d/%02d", DateKeyYear(round.date), DateKeyMonth(round.date),
+                      DateKeyDay(round.date));
+}
+
+std::string DeclarationDifferentialText(const CScore& round) {
+    if (round.fgolfDifferential == kNoHandicap) return {};
+    return TenthsPiece(round.fgolfDifferential, "%d.%d", "-%d.%d");
+}
+
+std::string FgolfFirstResultText(const CFgolfFirstResult& result) {
+    return FormatSjis("申告するハンデ：%s", HandicapText(result.handicap).c_str());
+}
+
+std::string FgolfRevisedResultText(const CFgolfRevisedResult& result, const CFGolf& member) {
+    std::string out =
+        FormatSjis("改定後のハンデ：%s（現在 %s）", HandicapText(result.handicap).c_str(),
+                   HandicapText(member.lastHdcp).c_str());
+    if (!result.improves)
+        out += FormatSjis("　1.0以上良くならないため、登録されているハンデは変わりません。");
+    return out;
+}
+
 CFgolfFirstResult ComputeFgolfFirstDeclaration(const std::vector<const CScore*>& checked) {
     CFgolfFirstResult r;
     for (auto it = checked.rbegin(); it != checked.rend() && r.slotRounds.size() < 10; ++it)

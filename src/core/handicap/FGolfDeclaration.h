@@ -73,6 +73,16 @@ struct CDeclarationRow {
 // of the round's first companion.
 std::vector<CDeclarationRow> DefaultDeclarationRows(const std::vector<const CScore*>& rounds);
 
+// What the declaration dialogs show beside each round and under the rounds before the file is
+// written (CP932). The round's date "2024/05/02"; its FGOLF differential "12.3" / "-1.5" (empty
+// when none), which for the first declaration is the one the declaration gives it.
+std::string DeclarationDateText(const CScore& round);
+std::string DeclarationDifferentialText(const CScore& round);
+// "申告するハンデ：9.3"; for the revised declaration "改定後のハンデ：9.3（現在 10.5）" and, when
+// the handicap does not improve by 1.0, that the registered handicap stays.
+std::string FgolfFirstResultText(const CFgolfFirstResult& result);
+std::string FgolfRevisedResultText(const CFgolfRevisedResult& result, const CFGolf& member);
+
 // The first declaration file (five rows, all counted) as CP932 bytes with CR LF.
 std::string WriteFgolfFirstDeclaration(const CFGolf& member,
                                        const std::vector<CDeclarationRow>& rows, int handicap);

@@ -23,6 +23,15 @@ struct CFgolfMemberEdit {
     std::string hdcpText; // "前回ハンデ" as typed
 };
 
+// How many rounds a change of the member's sex to `sex` changes: those whose FGOLF handicap is
+// set or whose FGOLF rating, control gross or differential comes out differently.
+int FgolfSexChangeRounds(const CGolfDoc& doc, int sex);
+
+// The question asked before the member's sex is changed (UTF-8), naming the new sex and how
+// many rounds change; empty when nothing would be lost (no round changes and no member
+// handicap is set).
+std::string FgolfSexChangeQuestion(const CGolfDoc& doc, int sex);
+
 // OK of the member dialog: takes the texts; a handicap text sets both member handicaps, an
 // empty one clears only the last handicap. A change of sex clears every round's FGOLF handicap,
 // recomputes its FGOLF values and clears both member handicaps. Marks the document modified.

@@ -13,6 +13,9 @@ constexpr CMessageEntry kMessages[] = {
     {EHandicapMessage::JgaTooFewRounds,
      "ＪＧＡハンディキャップ計算には、【コースレートが入ったスコアカード】が１０ラウンド以上必要"
      "です。\nスコアシートのＪＧＡ項目で、コースレートを入力して下さい。"},
+    {EHandicapMessage::JgaNoCardInWindow,
+     "過去２年以内のスコアカードがありません。\n２年を経過したカードも計算に使うには、"
+     "「2年を経過したｶｰﾄﾞも対象に含める」をチェックして下さい。"},
     {EHandicapMessage::FgolfFirstTooFewRounds,
      "FGOLFハンディキャップ計算には、【総距離が入ったスコアカード】が５ラウンド以上必要です。\n"
      "スコアシートのFGOLF項目で、距離を入力して下さい。"},

@@ -5,6 +5,7 @@ namespace ll {
 
 enum class EHandicapMessage {
     JgaTooFewRounds,          // fewer than ten rounds with a differential
+    JgaNoCardInWindow,        // no card within the two years, older ones would count
     FgolfFirstTooFewRounds,   // fewer than five rounds with a rating
     FgolfRevisedTooFewRounds, // fewer than ten declared rounds
     CannotCreateFile,         // a text file cannot be written

@@ -21,12 +21,15 @@ CJgaHandicapResult ComputeJgaHandicap(const std::vector<const CScore*>& checked,
                                       const CJgaOptions& options, const CDate& today) {
     CJgaHandicapResult r;
     const std::int32_t cutOff = MakeDateKey(today.year - 2, today.month, today.day);
-    for (auto it = checked.rbegin(); it != checked.rend() && r.taken.size() < 10; ++it) {
+    for (auto it = checked.rbegin(); it != checked.rend(); ++it) {
         const CScore* s = *it;
         if (s->jgaDifferential == kNoHandicap) continue;
         if (options.cardOnly && !s->jgaCardSubmitted) continue;
-        if (!options.includeOld && s->date < cutOff) continue;
-        r.taken.push_back(s);
+        if (!options.includeOld && s->date < cutOff) {
+            ++r.olderCards;
+            continue;
+        }
+        if (r.taken.size() < 10) r.taken.push_back(s);
     }
     r.counted.assign(r.taken.size(), true);
     if (r.taken.size() < 10) return r;

@@ -22,7 +22,10 @@ struct CJgaHandicapResult {
     int handicap = kNoHandicap;       // tenths; none when fewer than ten rounds qualify
     std::vector<const CScore*> taken; // at most ten, newest first
     std::vector<bool> counted;        // per taken round: one of the five counted
+    int olderCards = 0; // rounds that would qualify but for their age (older than two years)
     bool HasHandicap() const { return handicap != kNoHandicap; }
+    // Without a handicap: no card lies within the two years, while older ones would count.
+    bool NoCardInWindow() const { return !HasHandicap() && taken.empty() && olderCards > 0; }
 };
 
 // S x 0.96 / 5 in single precision, rounded half away from zero; a non-negative result is

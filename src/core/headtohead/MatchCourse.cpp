@@ -224,6 +224,17 @@ std::string CMatchCourse::SummaryLine() const {
          s.points ? text::ThousandsSeparated(*s.points) : MatchText(EMatchText::None)});
 }
 
+bool CMatchCourse::LargestFirst(int column) {
+    switch (column) {
+    case kCourse:
+    case kPlayer:
+    case kOpponent:
+        return false;
+    default: // newest first, companions first, largest first
+        return true;
+    }
+}
+
 void CMatchCourse::SortByColumn(int column) {
     if (column < 0 || column >= kColumnCount) return;
     Sort(column, column == sortColumn_ ? !reversed_ : false);

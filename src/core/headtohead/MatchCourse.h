@@ -70,6 +70,10 @@ class CMatchCourse {
     void Sort(int column, bool reversed);
     int SortColumn() const { return sortColumn_; }
     bool SortReversed() const { return reversed_; }
+    // Whether a column's base order puts the largest (or newest) first.
+    static bool LargestFirst(int column);
+    // Whether the rows now run from the largest down (the sort arrow points down).
+    bool SortsDown() const { return LargestFirst(sortColumn_) != reversed_; }
 
   private:
     std::vector<CrsData> rows_; // in round-list order

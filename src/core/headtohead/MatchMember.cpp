@@ -155,6 +155,16 @@ std::string CMatchMember::PointsLabel() const {
                   : MatchText(EMatchText::PointsNone);
 }
 
+bool CMatchMember::LargestFirst(int column) {
+    switch (column) {
+    case kGroup:
+    case kName:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void CMatchMember::SortByColumn(int column) {
     if (column < 0 || column >= kColumnCount) return;
     Sort(column, column == sortColumn_ ? !reversed_ : false);

@@ -70,6 +70,22 @@ const char* NothingChosenMessage() {
     return "コース、または、同伴者を選択して下さい。";
 }
 
+std::optional<CRoundSheetProposal> CRoundSheetProposal::Latest(const std::vector<CScore>& rounds,
+                                                               std::string_view course) {
+    if (course.empty()) return std::nullopt;
+    for (auto it = rounds.rbegin(); it != rounds.rend(); ++it) {
+        if (it->course != course) continue;
+        CRoundSheetProposal p;
+        p.green = it->green;
+        p.tee = it->tee;
+        std::size_t slot = 0;
+        for (const CScoreHalf& h : it->halves)
+            if (h.IsNamed() && slot < p.halves.size()) p.halves[slot++] = h.name;
+        return p;
+    }
+    return std::nullopt;
+}
+
 CRoundSheetLists CRoundSheetLists::For(const CourseList& courses, std::string_view courseText) {
     const CCourse* dict = courseText.empty() ? nullptr : ListCourse(courses, courseText);
     const CCourse course = dict ? *dict : DefaultCourse({});

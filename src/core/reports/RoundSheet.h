@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,17 @@ struct CRoundSheetChoice {
     // Neither a course nor a companion (a slot with both group and name) is chosen: there is
     // nothing to write, and the sheet is refused with NothingChosenMessage().
     bool NothingChosen() const;
+};
+
+// What choosing a course in the dialog proposes, as the score sheet does: the green, the tee
+// and the halves of the latest round played on exactly that course (the document's rounds are
+// in date order); none when no round was played there.
+struct CRoundSheetProposal {
+    std::string green, tee;
+    std::array<std::string, 3> halves; // the round's named halves in order; empty after them
+
+    static std::optional<CRoundSheetProposal> Latest(const std::vector<CScore>& rounds,
+                                                     std::string_view course);
 };
 
 // "コース、または、同伴者を選択して下さい。" (UTF-8).
