@@ -12,8 +12,8 @@ namespace ll::fuzz {
 enum class EDocumentKind : std::uint8_t { DataFile, Sbw95, Fgwin, Fgwin32, Count };
 
 enum class EComputeJob : std::uint8_t {
-    Table,       // an analysis table: item, scope, sort column and direction
-    Graph,       // an analysis graph: item, scope, page size
+    Table,       // an analysis table: item, period, sort column and direction
+    Graph,       // an analysis graph with its marks: item, period, page size
     HoleView,    // the hole view of one course
     RoundList,   // the round list sorted by one kind, with its cell texts
     HeadToHead,  // the companion list and one companion's detail

@@ -1,22 +1,25 @@
 // A document from any bytes, read as a data file or through one of the importers, and then one
 // of the computations the program offers run on it: an analysis table or graph of one item and
-// scope, the hole view, the round list sorted by one column, head-to-head, a report, a
+// period, the hole view, the round list sorted by one column, head-to-head, a report, a
 // handicap or the CSV export. Each run must finish quickly and within the memory limit,
 // whatever the input.
 //
 // An input is a header of four bytes and the document:
 //   byte 0: the reader (data file, SBW95, FGWIN, FGWIN32)
 //   byte 1: the computation
-//   bytes 2 and 3: its choices (item, scope, column, options)
+//   bytes 2 and 3: its choices (item, period, column, options)
 // so that each input costs one computation and the fuzzer spends its time on documents.
 // With LL_FUZZ_EVERYTHING=1 in the environment every computation runs on every input, in
 // all its forms; the test pass over the seeds does that.
 #include "ComputeInput.h"
 #include "ImportFuzz.h"
 #include "core/analysis/AnalysisItems.h"
+#include "core/analysis/AnalysisPeriod.h"
 #include "core/analysis/AnalysisTable.h"
 #include "core/analysis/DataHole.h"
+#include "core/analysis/GraphMarks.h"
 #include "core/handicap/FGolfDeclaration.h"
+#include "core/handicap/FGolfMember.h"
 #include "core/handicap/JgaHandicap.h"
 #include "core/headtohead/MatchCourse.h"
 #include "core/headtohead/MatchMember.h"
@@ -73,12 +76,22 @@ struct CRun {
         year = CurrentYear(today, 0);
     }
 
-    CAnalysisInput Analysis(int scope) const {
+    // The analysis set of one of the dialog's periods (choice % kAnalysisPeriods); a run of
+    // months takes its months from the rest of the choice.
+    CAnalysisInput Analysis(unsigned choice) const {
+        const auto period = static_cast<EAnalysisPeriod>(choice % kAnalysisPeriods);
+        const int scope = PeriodScope(period);
         CAnalysisInput in;
         in.rounds = CollectCheckedRounds(doc, list, scope, year);
         in.courses = &doc.courses;
         in.scope = scope;
         in.otherYear = OtherYearRounds(doc.rounds, scope, year);
+        choice /= kAnalysisPeriods;
+        const CMonth from{2024 - static_cast<int>(choice % 40), 1 + static_cast<int>(choice % 12)};
+        const CMonth to{2024 - static_cast<int>((choice / 4) % 40),
+                        12 - static_cast<int>(choice % 12)};
+        in.period = PeriodRange(period, today, from, to);
+        if (in.period) in.rounds = WithinRange(in.rounds, *in.period);
         return in;
     }
 };
@@ -98,24 +111,34 @@ constexpr int kGraphSizes[][2] = {{640, 400}, {1, 1}, {120, 80}, {1366, 768}, {3
 
 void AnalysisTable(const CRun& run, unsigned a, unsigned b) {
     const int item = static_cast<int>(a % kAnalysisItems);
-    const CAnalysisInput in = run.Analysis(static_cast<int>(b % 3));
-    Table(in, item, static_cast<int>(b / 6), (b / 3) % 2 != 0);
+    const CAnalysisInput in = run.Analysis(b);
+    Table(in, item, static_cast<int>(a / kAnalysisItems), (b & 0x80) != 0);
+}
+
+// A graph, and what the pointer finds on it at a few places, with the tool tip.
+void Graph(int item, const CAnalysisInput& in, int width, int height) {
+    const CGraphData graph = MakeAnalysisGraph(item, in, width, height);
+    for (int k = 0; k < 4; ++k) {
+        const auto marks = MarksAt(graph, width * k / 3, height * (3 - k) / 3);
+        (void)MarksText(graph, marks);
+    }
+    if (!graph.marks.empty()) (void)MarksText(graph, {0, static_cast<int>(graph.marks.size()) - 1});
+    (void)AnalysisPictureName(item, in.holeCourse);
 }
 
 void AnalysisGraph(const CRun& run, unsigned a, unsigned b) {
-    const auto& size = kGraphSizes[(b / 3) % std::size(kGraphSizes)];
-    (void)MakeAnalysisGraph(static_cast<int>(a % kAnalysisItems),
-                            run.Analysis(static_cast<int>(b % 3)), size[0], size[1]);
+    const auto& size = kGraphSizes[(a / kAnalysisItems) % std::size(kGraphSizes)];
+    Graph(static_cast<int>(a % kAnalysisItems), run.Analysis(b), size[0], size[1]);
 }
 
 // The hole view of one of the courses its chooser offers.
 void HoleView(const CRun& run, unsigned a, unsigned b) {
-    CAnalysisInput in = run.Analysis(static_cast<int>(b % 3));
+    CAnalysisInput in = run.Analysis(b);
     auto choices = CDataHole::CourseChoices(in.rounds, run.doc.courses);
     if (choices.empty()) return;
     in.holeCourse = choices[a % choices.size()];
-    Table(in, 17, static_cast<int>(b / 6), (b / 3) % 2 != 0);
-    (void)MakeAnalysisGraph(17, in, 640, 400);
+    Table(in, 17, static_cast<int>(a / 8), (a & 0x80) != 0);
+    Graph(17, in, 640, 400);
 }
 
 // The round list as the window shows it: filled, sorted by one kind, its first lines' texts.
@@ -168,6 +191,13 @@ void RoundSheet(const CRun& run, unsigned a, unsigned b) {
         CRoundSheetLists lists = CRoundSheetLists::For(run.doc.courses, choice.course);
         if (a & 8) choice.green = lists.greens[(b / 2) % lists.greens.size()];
         if (a & 16) choice.tee = lists.tees[(b / 4) % lists.tees.size()];
+        if (a & 32) {
+            if (auto proposal = CRoundSheetProposal::Latest(run.doc.rounds, choice.course)) {
+                choice.green = proposal->green;
+                choice.tee = proposal->tee;
+                choice.halves = proposal->halves;
+            }
+        }
     }
     if ((a & 2) && !run.doc.rounds.empty()) {
         const CScore& round = run.doc.rounds[b % run.doc.rounds.size()];
@@ -192,16 +222,21 @@ void Fgolf(const CRun& run, unsigned a, unsigned) {
     switch (a % 3) {
     case 0: {
         CFgolfFirstResult first = ComputeFgolfFirstDeclaration(checked);
+        (void)FgolfFirstResultText(first);
         if (!first.ok) return;
         std::vector<const CScore*> declared;
-        for (const CScore& s : first.declaredRounds)
+        for (const CScore& s : first.declaredRounds) {
             declared.push_back(&s);
+            (void)DeclarationDateText(s);
+            (void)DeclarationDifferentialText(s);
+        }
         (void)WriteFgolfFirstDeclaration(run.doc.fgolf, DefaultDeclarationRows(declared),
                                          first.handicap);
         return;
     }
     case 1: {
         CFgolfRevisedResult revised = ComputeFgolfRevisedDeclaration(checked, run.doc.fgolf);
+        (void)FgolfRevisedResultText(revised, run.doc.fgolf);
         if (revised.ok)
             (void)WriteFgolfRevisedDeclaration(run.doc.fgolf,
                                                DefaultDeclarationRows(revised.slotRounds),
@@ -210,6 +245,7 @@ void Fgolf(const CRun& run, unsigned a, unsigned) {
     }
     default:
         (void)FgolfNewRoundNotice(checked, run.doc.fgolf);
+        (void)FgolfSexChangeQuestion(run.doc, static_cast<int>((a / 3) % 2));
     }
 }
 
@@ -246,12 +282,12 @@ void RunJob(const CRun& run, EComputeJob job, unsigned a, unsigned b) {
     }
 }
 
-// Every computation in every form the choices give: each analysis item and scope with every
-// column sorted and the graph, every hole-view course, the list sorted by every kind, and each
-// report, handicap and export with every option.
+// Every computation in every form the choices give: each analysis item and period with every
+// column sorted and the graph at every size, the hole view of the first courses, the list
+// sorted by every kind, and each report, handicap and export with every option.
 void RunEverything(const CRun& run) {
-    for (int scope = 0; scope < 3; ++scope) {
-        const CAnalysisInput in = run.Analysis(scope);
+    for (unsigned period = 0; period < kAnalysisPeriods; ++period) {
+        const CAnalysisInput in = run.Analysis(period);
         for (int item = 0; item < kAnalysisItems; ++item) {
             auto table = MakeAnalysisTable(item, in);
             const int columns = static_cast<int>(table->Columns().size());
@@ -263,11 +299,11 @@ void RunEverything(const CRun& run) {
                 (void)table->Bars(row);
             }
             for (const auto& size : kGraphSizes)
-                (void)MakeAnalysisGraph(item, in, size[0], size[1]);
+                Graph(item, in, size[0], size[1]);
         }
         const auto choices = CDataHole::CourseChoices(in.rounds, run.doc.courses);
         for (unsigned c = 0; c < choices.size() && c < 8; ++c)
-            HoleView(run, c, static_cast<unsigned>(scope));
+            HoleView(run, c, period);
     }
     for (unsigned kind = 0; kind < kColumnCount; ++kind)
         RoundList(run, kind & 7, kind);
@@ -276,11 +312,11 @@ void RunEverything(const CRun& run) {
             HeadToHead(run, a + b * 9 + 1, b);
     for (unsigned a = 0; a < 16; ++a)
         ResultSheet(run, a, a);
-    for (unsigned a = 0; a < 32; ++a)
+    for (unsigned a = 0; a < 64; ++a)
         RoundSheet(run, a, a / 8);
     for (unsigned a = 0; a < 8; ++a)
         Jga(run, a, 0);
-    for (unsigned a = 0; a < 3; ++a)
+    for (unsigned a = 0; a < 6; ++a)
         Fgolf(run, a, 0);
     for (unsigned a = 0; a < 4; ++a)
         Csv(run, a, 0);
