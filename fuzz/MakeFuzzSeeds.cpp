@@ -1,6 +1,6 @@
 // Writes the generated fuzz seeds: for the data-file reader and each importer a big input of
 // thousands of rounds (1,400 to 3,000: as many as fit in the targets' 1 MB inputs, FGWIN's
-// 3,000 in less) and sixteen small ones, a settings file with thousands of keys, and for
+// 3,000 in less) and sixteen small ones, a settings file with over a thousand keys, and for
 // fuzz_compute small documents of every reader with every computation and a big one of each
 // reader. The seeds in fuzz/corpus stay small; these make the big inputs reachable. The output
 // is the same on every run.
@@ -301,17 +301,18 @@ std::string Fgwin32Set(int rounds, std::uint64_t seed) {
            test::Lines({"[Parsonal]", "Name=" + S("山田 太郎"), "NowHDCP=12", "Sex=" + S("女")});
 }
 
-// A settings file that went through many runs of many column choices: thousands of keys in
-// [Header], most of them order entries that a save removes.
+// A settings file that went through many runs of many column choices: over a thousand keys in
+// [Header], most of them order entries that a save removes. Settings files are small, so the
+// target's inputs are kept to 32 KB and this one fits.
 std::string BigSettings() {
     std::string out = "[Setting]\nDateDir=0\nDataFile=/home/u/Score.lld\n[Header]\n";
     out += "HeaderList=80\n";
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         char line[64];
         std::snprintf(line, sizeof line, "HeaderList%02d=Column%s\n", i, i % 3 ? "Date" : "No");
         out += line;
     }
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < 300; ++i)
         out += "Other" + std::to_string(i) + "=" + std::to_string(i) + "\n";
     out += "[Recent File List]\nFile1=/home/u/a.lld\nFile3=/home/u/c.lld\n[SheetColor]\n"
            "ParFont=123456\n";
