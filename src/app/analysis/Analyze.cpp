@@ -123,6 +123,10 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
     print_ = new QPushButton(QStringLiteral("印刷(&P)"), this);
     print_->setObjectName(QStringLiteral("printButton"));
     print_->setAutoDefault(false);
+    pdf_ = new QPushButton(QStringLiteral("PDFに保存(&D)..."), this);
+    pdf_->setObjectName(QStringLiteral("savePdfButton"));
+    pdf_->setAccessibleName(QStringLiteral("PDFに保存"));
+    pdf_->setAutoDefault(false);
     close_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
     close_->setObjectName(QStringLiteral("closeButton"));
     close_->setDefault(true);
@@ -134,6 +138,7 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
     bottom->addWidget(message_, 1);
     bottom->addSpacing(12);
     bottom->addWidget(print_);
+    bottom->addWidget(pdf_);
     bottom->addWidget(close_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -155,6 +160,7 @@ CAnalyze::CAnalyze(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent), app
 
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
     connect(print_, &QPushButton::clicked, this, &CAnalyze::Print);
+    connect(pdf_, &QPushButton::clicked, this, &CAnalyze::SavePdf);
     // However a button gets checked (mouse, keys, the accessibility interface), the page follows.
     connect(scopes_, &QButtonGroup::idToggled, this, &CAnalyze::OnPeriodToggled);
 
@@ -292,8 +298,20 @@ void CAnalyze::OnMonthsEdited() {
     RebuildPage();
 }
 
+QString CAnalyze::PrintSubject() const {
+    // The item's title without its explanation in brackets, and the tab shown.
+    QString title = itemCombo_->currentText();
+    const qsizetype note = title.indexOf(QStringLiteral("　（"));
+    if (note > 0) title.truncate(note);
+    return title.trimmed() + QLatin1Char('-') + tabs_->tabText(tabs_->currentIndex());
+}
+
 void CAnalyze::Print() {
-    PrintWindow(this, app_);
+    PrintWindow(this, app_, PrintSubject());
+}
+
+void CAnalyze::SavePdf() {
+    SaveWindowAsPdf(this, app_, PrintSubject());
 }
 
 } // namespace ll::app

@@ -45,6 +45,9 @@ class CAnalyze : public QDialog {
     // The months of "期間指定".
     void SetMonths(CMonth from, CMonth to);
     void Print();
+    void SavePdf();
+    // What the printout and its PDF are called: the item's title and the tab.
+    QString PrintSubject() const;
 
   private:
     void OnPeriodToggled(int id, bool checked);
@@ -66,6 +69,7 @@ class CAnalyze : public QDialog {
     QDateEdit* to_;
     EAnalysisPeriod period_ = EAnalysisPeriod::All;
     QPushButton* print_;
+    QPushButton* pdf_;
     QPushButton* close_;
     CAnalysisPage* page_ = nullptr;
     int item_ = -1;

@@ -364,6 +364,11 @@ void CSheet::BuildBottom(QWidget* host) {
     print_ = new QPushButton(QStringLiteral("印刷(&P)"), host);
     print_->setObjectName(QStringLiteral("print"));
     print_->setAutoDefault(false);
+    // Alt+D is the date's.
+    pdf_ = new QPushButton(QStringLiteral("PDFに保存(&E)..."), host);
+    pdf_->setObjectName(QStringLiteral("savePdf"));
+    pdf_->setAccessibleName(QStringLiteral("PDFに保存"));
+    pdf_->setAutoDefault(false);
     ok_ = new QPushButton(correcting_ ? QStringLiteral("修正") : QStringLiteral("追加"), host);
     ok_->setObjectName(QStringLiteral("ok"));
     ok_->setDefault(true);
@@ -373,13 +378,31 @@ void CSheet::BuildBottom(QWidget* host) {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(print_);
+    buttons->addWidget(pdf_);
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     g->addLayout(buttons, 1, col, 1, 1);
     g->setColumnStretch(col, 1);
-    connect(print_, &QPushButton::clicked, this, [this] { PrintWindow(this, app_); });
+    connect(print_, &QPushButton::clicked, this,
+            [this] { PrintWindow(this, app_, PrintSubject()); });
+    connect(pdf_, &QPushButton::clicked, this,
+            [this] { SaveWindowAsPdf(this, app_, PrintSubject()); });
     connect(ok_, &QPushButton::clicked, this, &CSheet::accept);
     connect(cancel_, &QPushButton::clicked, this, &CSheet::reject);
+}
+
+QString CSheet::PrintSubject() const {
+    // The round's date as the fields show it, then its course.
+    auto part = [](const QLineEdit* e, int width) {
+        bool ok = false;
+        const int n = e->text().trimmed().toInt(&ok);
+        return ok ? QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')) : e->text().trimmed();
+    };
+    QString subject =
+        part(year_, 4) + QLatin1Char('-') + part(month_, 2) + QLatin1Char('-') + part(day_, 2);
+    const QString course = course_->currentText().trimmed();
+    if (!course.isEmpty()) subject += QLatin1Char(' ') + course;
+    return subject;
 }
 
 void CSheet::BuildTabs() {

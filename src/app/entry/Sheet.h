@@ -67,6 +67,8 @@ class CSheet : public QDialog {
     // Widgets, for tests and the keyboard.
     QTabWidget* Tabs() const { return tabs_; }
     QPushButton* OkButton() const { return ok_; }
+    // What the printout and its PDF are called: the round's date and course.
+    QString PrintSubject() const;
 
   public slots:
     void accept() override;
@@ -125,6 +127,7 @@ class CSheet : public QDialog {
     QLineEdit* fairway_ = nullptr;
     QLineEdit* sandSave_ = nullptr;
     QPushButton* print_ = nullptr;
+    QPushButton* pdf_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };

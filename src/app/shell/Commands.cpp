@@ -18,6 +18,7 @@ static const CCommandInfo kCommands[] = {
     {cmd::kExportCsv, "CSV(&C)", "ﾁｪｯｸしたｽｺｱをCSVﾌｧｲﾙに書き出します\nCSVｴｸｽﾎﾟｰﾄ", nullptr, nullptr},
     {cmd::kFilePrint, "印刷(&P)...", "ﾁｪｯｸしたｽｺｱの一覧を印刷します\n印刷", "Ctrl+P", nullptr},
     {cmd::kFilePrintPreview, "印刷プレビュー(&V)", "印刷ｲﾒｰｼﾞを表示します\n印刷プレビュー", nullptr, nullptr},
+    {cmd::kFileSavePdf, "PDFに保存(&D)...", "ﾁｪｯｸしたｽｺｱの一覧をPDFﾌｧｲﾙに保存します\nPDFに保存", nullptr, nullptr},
     {cmd::kFilePageSetup, "ページ設定(&U)", "印刷の余白とﾌﾟﾘﾝﾀを設定します\nページ設定", nullptr, nullptr},
     {cmd::kAppExit, "アプリケーションの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了します\n終了", nullptr, nullptr},
     {cmd::kHeaderCustom, "項目の設定(&H)", "一覧に表示する項目を設定します\n項目の設定", nullptr, nullptr},

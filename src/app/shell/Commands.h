@@ -57,6 +57,7 @@ constexpr int kFgolfUser = 32800;
 constexpr int kFgolfDeclare = 32801;
 constexpr int kHomePage = 32802;
 constexpr int kSupportMail = 32803;
+constexpr int kFileSavePdf = 32810; // the printout of the list into a PDF file
 } // namespace cmd
 
 struct CCommandInfo {

@@ -1,19 +1,15 @@
 #include "app/shell/GolfView.h"
 
-#include "app/shell/Fonts.h"
 #include "app/shell/LinksLedgerApp.h"
-#include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
 #include "core/roundlist/CellText.h"
 #include "core/roundlist/ColumnTable.h"
-#include "core/roundlist/RoundListMessages.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
@@ -28,18 +24,6 @@ namespace {
 // very long lists scroll without measuring rows.
 int RowHeight(const QFontMetrics& fm) {
     return fm.height() + 6;
-}
-
-// The printer font: the list's Japanese UI face, normal weight and normal proportions, its
-// height following from the average width of a half-width character.
-QFont PrintFont(int charWidth, QPaintDevice* device) {
-    constexpr int kProbe = 100;
-    QFont f = FaceFont(QStringLiteral("MS UI Gothic"), kProbe);
-    f.setWeight(QFont::Normal);
-    f.setStretch(QFont::Unstretched);
-    const double avg = CGolfView::HalfWidthAverage(QFontMetricsF(f, device));
-    f.setPixelSize(avg > 0 ? std::max(1, qRound(kProbe * charWidth / avg)) : charWidth * 2);
-    return f;
 }
 
 // Cells of the list: the whole line carries the focus (the view draws its frame), and a cell
@@ -169,13 +153,6 @@ void CGolfView::StoreColumnWidths() {
     for (int pos = 0; pos < model_->columnCount(); ++pos)
         widths.push_back(horizontalHeader()->sectionSize(pos));
     app_.Settings().header.StoreShownWidths(widths);
-}
-
-int CGolfView::ColumnSum() const {
-    int sum = 0;
-    for (int pos = 0; pos < model_->columnCount(); ++pos)
-        sum += horizontalHeader()->sectionSize(pos);
-    return sum;
 }
 
 // ---- sorting --------------------------------------------------------------------------------
@@ -401,75 +378,6 @@ std::vector<CPrintPage> CGolfView::PrintPages(int rowsPerPage) const {
     }
     if (pages.empty()) pages.push_back({header});
     return pages;
-}
-
-bool CGolfView::PrintList(QPrinter& printer) {
-    const auto& s = app_.Settings().setting;
-    printer.setFullPage(true);
-    const QRectF paper = printer.paperRect(QPrinter::Millimeter);
-    const long long W = static_cast<long long>(paper.width() * 100 + 0.5);
-    const long long H = static_cast<long long>(paper.height() * 100 + 0.5);
-    const long long resW = printer.width(), resH = printer.height();
-    if (W <= 0 || H <= 0) return false;
-    const int printableW = static_cast<int>(resW * (W - s.marginLeft - s.marginRight) / W);
-    const int printableH = static_cast<int>(resH * (H - s.marginTop - s.marginBottom) / H);
-    const int left = static_cast<int>(resW * s.marginLeft / W);
-    const int top = static_cast<int>(resH * s.marginTop / H);
-
-    const int S = ColumnSum();
-    // Narrow columns leave fewer than one character unit: print one unit across.
-    const int units = std::max(1, static_cast<int>(S / averageCharWidth_));
-    const int charWidth = printableW / units;
-    if (S <= 0 || printableW <= 0 || printableH <= 0 || charWidth < 1) {
-        CMessages::Error(this, QString::fromUtf8(kPrintFontError.data(),
-                                                 static_cast<qsizetype>(kPrintFontError.size())));
-        return false;
-    }
-    const QFont font = PrintFont(charWidth, &printer);
-    const int lineH = QFontMetrics(font, &printer).height();
-    const int rows = RowsPerPage(printableH, lineH);
-    printedRowsPerPage_ = rows;
-    printedFontPixels_ = font.pixelSize();
-    const std::vector<CPrintPage> pages = PrintPages(rows);
-
-    std::vector<int> xs{left};
-    int acc = 0;
-    for (int pos = 0; pos < model_->columnCount(); ++pos) {
-        acc += horizontalHeader()->sectionSize(pos);
-        xs.push_back(left + static_cast<int>(static_cast<long long>(acc) * printableW / S));
-    }
-
-    QPainter p;
-    if (!p.begin(&printer)) return false;
-    p.setFont(font);
-    const QColor grey(0xd3, 0xd3, 0xd3);
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        if (page > 0 && !printer.newPage()) break;
-        int y = top;
-        for (std::size_t r = 0; r < pages[page].size(); ++r, y += lineH) {
-            const QStringList& cells = pages[page][r];
-            for (int pos = 0; pos < model_->columnCount() && pos < cells.size(); ++pos) {
-                const QRect rect(xs[static_cast<std::size_t>(pos)], y,
-                                 xs[static_cast<std::size_t>(pos) + 1] -
-                                     xs[static_cast<std::size_t>(pos)],
-                                 lineH);
-                if (r == 0) p.fillRect(rect, grey);
-                p.setClipping(false);
-                p.drawRect(rect);
-                p.setClipRect(rect); // a long text stays in its cell
-                const Qt::Alignment a = CRoundListModel::Alignment(model_->KindAt(pos));
-                QString t = cells[pos];
-                if (a & Qt::AlignRight)
-                    t = t + QLatin1Char(' ');
-                else
-                    t = QLatin1Char(' ') + t;
-                p.drawText(rect, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), t);
-            }
-        }
-    }
-    p.setClipping(false);
-    p.end();
-    return true;
 }
 
 } // namespace ll::app

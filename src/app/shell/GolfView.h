@@ -10,8 +10,6 @@
 #include <vector>
 
 class QFontMetricsF;
-class QPainter;
-class QPrinter;
 
 namespace ll::app {
 
@@ -20,6 +18,15 @@ class CRoundListModel;
 
 // One printed page: rows of cell texts, the header row first.
 using CPrintPage = std::vector<QStringList>;
+
+// How the last printout of the list was laid out.
+struct CListPrintLayout {
+    int rowsPerPage = 0;                        // rows a page (the header row included)
+    int fontPixels = 0;                         // the font's size in device pixels
+    int resolution = 0;                         // device pixels an inch
+    std::vector<std::vector<int>> columnGroups; // the column positions of each page across
+    int pages = 0;
+};
 
 class CGolfView : public QTableView {
     Q_OBJECT
@@ -57,21 +64,24 @@ class CGolfView : public QTableView {
     // lines whose check changed.
     int ToggleChecks();
 
-    // Printing the checked lines as a table.
+    // Printing the checked lines as a table (the printout is CListPrintout).
     // Rows per page (header included) for a page of this height and a line height.
     static int RowsPerPage(int printableHeight, int lineHeight);
     static int PageCount(int rowsPerPage, int lines);
-    // The texts of every printed page, as they will be drawn.
+    // The texts of every printed page down the list, as they will be drawn.
     std::vector<CPrintPage> PrintPages(int rowsPerPage) const;
-    // Prints the checked lines; false when the printout was abandoned.
-    bool PrintList(QPrinter& printer);
     // Rows per page of the last printout.
-    int PrintedRowsPerPage() const { return printedRowsPerPage_; }
+    int PrintedRowsPerPage() const { return printed_.rowsPerPage; }
     // Pixel size of the last printout's font.
-    int PrintedFontPixelSize() const { return printedFontPixels_; }
+    int PrintedFontPixelSize() const { return printed_.fontPixels; }
+    const CListPrintLayout& LastPrintLayout() const { return printed_; }
+    void NotePrintLayout(CListPrintLayout layout) { printed_ = std::move(layout); }
     // The average width of a half-width character of a font: the unit the printout's geometry
     // counts in.
     static double HalfWidthAverage(const QFontMetricsF& metrics);
+    // The screen's average character width × 2 ÷ 3, taken when the view was made: the column
+    // widths over it give the printout's character units.
+    double CharUnit() const { return averageCharWidth_; }
 
     // Brings a line into view without scrolling sideways.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -90,15 +100,13 @@ class CGolfView : public QTableView {
     void PushSelectionToView();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnHeaderClicked(int section);
-    int ColumnSum() const;
     void UpdateSortIndicator();
 
     CLinksLedgerApp& app_;
     CRoundListModel* model_;
     double averageCharWidth_ = 1; // screen average character width × 2 ÷ 3
     bool syncing_ = false;
-    int printedRowsPerPage_ = 0;
-    int printedFontPixels_ = 0;
+    CListPrintLayout printed_;
 };
 
 } // namespace ll::app

@@ -48,6 +48,7 @@ class CLinksLedgerApp {
     const CGolfDoc& Doc() const { return doc_; }
     CRoundList& List() { return list_; }
     CSettings& Settings() { return settings_; }
+    const CSettings& Settings() const { return settings_; }
     const CAppEnvironment& Environment() const { return env_; }
     CMainFrame* MainFrame() const { return frame_.get(); }
     QPrinter& Printer() { return *printer_; }

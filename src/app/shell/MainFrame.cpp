@@ -5,11 +5,11 @@
 #include "app/datafile/FileSearchDlg.h"
 #include "app/dictionaries/CourseCommands.h"
 #include "app/dictionaries/MemberClubCommands.h"
-#include "app/selection/SelectionCommands.h"
-#include "app/handicap/HandicapCommands.h"
 #include "app/entry/EntryCommands.h"
+#include "app/handicap/HandicapCommands.h"
 #include "app/headtohead/HeadToHeadCommands.h"
 #include "app/reports/ReportCommands.h"
+#include "app/selection/SelectionCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
 #include "app/shell/DesktopShell.h"
@@ -19,9 +19,11 @@
 #include "app/shell/HelpWindow.h"
 #include "app/shell/InstallPaths.h"
 #include "app/shell/LinksLedgerApp.h"
+#include "app/shell/ListPrint.h"
 #include "app/shell/Messages.h"
 #include "app/shell/Option.h"
 #include "app/shell/PrinterDialogs.h"
+#include "app/shell/Printing.h"
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
 #include "core/datafile/DataFile.h"
@@ -43,7 +45,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QScreen>
@@ -161,6 +162,7 @@ void CMainFrame::InstallCommands() {
     SetCommandHandler(cmd::kAutoLoadFile, [this] { OnAutoLoadFile(); });
     SetCommandHandler(cmd::kFilePrint, [this] { OnFilePrint(); });
     SetCommandHandler(cmd::kFilePrintPreview, [this] { OnFilePrintPreview(); });
+    SetCommandHandler(cmd::kFileSavePdf, [this] { OnFileSavePdf(); });
     SetCommandHandler(cmd::kFilePageSetup, [this] { OnFilePageSetup(); });
     SetCommandHandler(cmd::kAppExit, [this] { close(); });
     SetCommandHandler(cmd::kRoundDelete, [this] { OnDelete(); });
@@ -208,7 +210,7 @@ void CMainFrame::CreateMenus() {
     QMenu* exportMenu = m->addMenu(QStringLiteral("エクスポート(&E)"));
     add(exportMenu, cmd::kExportCsv);
     m->addSeparator();
-    for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePageSetup})
+    for (int id : {cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFileSavePdf, cmd::kFilePageSetup})
         add(m, id);
     m->addSeparator();
     recentPlaceholder_ = m->addAction(QStringLiteral("最近使ったファイル"));
@@ -594,11 +596,18 @@ void CMainFrame::OnFileSearch() {
 }
 
 void CMainFrame::OnFilePrint() {
-    if (CPrinterDialogs::Print(this, app_.Printer())) view_->PrintList(app_.Printer());
+    CListPrintout printout(*view_, app_);
+    PrintPrintout(this, app_, printout);
 }
 
 void CMainFrame::OnFilePrintPreview() {
-    CPrinterDialogs::Preview(this, app_.Printer(), [this](QPrinter& p) { view_->PrintList(p); });
+    CListPrintout printout(*view_, app_);
+    PreviewPrintout(this, app_, printout);
+}
+
+void CMainFrame::OnFileSavePdf() {
+    CListPrintout printout(*view_, app_);
+    SavePrintoutAsPdf(this, app_, printout);
 }
 
 void CMainFrame::OnFilePageSetup() {

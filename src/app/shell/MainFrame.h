@@ -91,6 +91,7 @@ class CMainFrame : public QMainWindow {
     void OnFileSearch();
     void OnFilePrint();
     void OnFilePrintPreview();
+    void OnFileSavePdf();
     void OnFilePageSetup();
     void OnDelete();
     void OnCheck(bool on);

@@ -1,5 +1,7 @@
 #include "app/shell/PrinterDialogs.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -15,15 +17,20 @@ CPrinterDialogs::Handler& CurrentHandler() {
 
 } // namespace
 
-bool CPrinterDialogs::Print(QWidget* parent, QPrinter& printer, bool pictureOnly) {
+bool CPrinterDialogs::Print(QWidget* parent, QPrinter& printer, bool singlePage,
+                            const QString& proposedPdf) {
     if (const auto& h = CurrentHandler()) return h(EKind::Print, printer);
     QPrintDialog dlg(&printer, parent);
     dlg.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (pictureOnly) {
-        dlg.setOption(QAbstractPrintDialog::PrintToFile, false);
-        dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    }
+    dlg.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    // Printing into a PDF file is always there: on a machine without a printer it is the only
+    // way the dialog can print at all.
+    dlg.setOption(QAbstractPrintDialog::PrintToFile, true);
+    if (singlePage) dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The output file field of the platform's dialog, where it has one.
+    if (!proposedPdf.isEmpty())
+        if (auto* field = dlg.findChild<QLineEdit*>(QStringLiteral("filename")))
+            field->setText(QDir::toNativeSeparators(proposedPdf));
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -2,6 +2,8 @@
 // as the printer instead of a dialog.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QPrinter;
@@ -14,9 +16,11 @@ class CPrinterDialogs {
     enum class EKind { Print, PageSetup, Preview };
     using Handler = std::function<bool(EKind, QPrinter&)>;
 
-    // Shows the print dialog for the printer; true when the user confirmed. A one-page picture
-    // print (pictureOnly) hides printing to a file, page ranges and the selection.
-    static bool Print(QWidget* parent, QPrinter& printer, bool pictureOnly = false);
+    // Shows the print dialog for the printer; true when the user confirmed. The dialog lists
+    // the system's printers and "PDF ファイルに出力" (also when no printer is installed), with
+    // proposedPdf in its output file field. A one-page print (singlePage) offers no page range.
+    static bool Print(QWidget* parent, QPrinter& printer, bool singlePage = false,
+                      const QString& proposedPdf = QString());
     // Shows the page-setup dialog (paper, orientation, margins); true on OK.
     static bool PageSetup(QWidget* parent, QPrinter& printer);
     // Shows the print preview; paint draws the pages into the printer it is given. A test

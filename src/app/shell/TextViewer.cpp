@@ -6,8 +6,9 @@
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
-#include "app/shell/PrinterDialogs.h"
+#include "app/shell/Printing.h"
 #include "app/shell/QtText.h"
+#include "app/shell/TextPrint.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,11 +17,11 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
@@ -66,16 +67,20 @@ QString CannotCreateText(const QString& path, const QString& reason) {
 
 // ---- free functions ---------------------------------------------------------------------------
 
-QString ResolveOutputPath(const CLinksLedgerApp& app, const QString& fileName) {
-    const QString name = fileName.trimmed();
-    if (name.isEmpty() || QDir::isAbsolutePath(name)) return QDir::cleanPath(name);
+QString OutputFolder(const CLinksLedgerApp& app) {
     QString folder;
     const CMainFrame* frame = app.MainFrame();
     const QString docPath = FromNativePath(app.Doc().PathName());
     if ((frame == nullptr || !frame->IsUntitled()) && !docPath.isEmpty())
         folder = QFileInfo(docPath).absolutePath();
     if (folder.isEmpty()) folder = app.Environment().documents;
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+    return QDir::cleanPath(folder);
+}
+
+QString ResolveOutputPath(const CLinksLedgerApp& app, const QString& fileName) {
+    const QString name = fileName.trimmed();
+    if (name.isEmpty() || QDir::isAbsolutePath(name)) return QDir::cleanPath(name);
+    return QDir::cleanPath(QDir(OutputFolder(app)).absoluteFilePath(name));
 }
 
 bool WriteOutputFile(QWidget* parent, const QString& path, std::string_view bytes) {
@@ -177,23 +182,27 @@ CTextViewer::CTextViewer(CLinksLedgerApp& app, const QString& path, const QStrin
     connect(next, &QPushButton::clicked, this, [this] { FindFromBar(false); });
     connect(prev, &QPushButton::clicked, this, [this] { FindFromBar(true); });
 
-    printButton_ = new QPushButton(QStringLiteral("印刷"), this);
+    printButton_ = new QPushButton(QStringLiteral("印刷(&P)"), this);
     printButton_->setObjectName(QStringLiteral("print"));
     printButton_->setAccessibleName(QStringLiteral("印刷"));
     printButton_->setToolTip(QStringLiteral("印刷 (Ctrl+P)"));
-    saveButton_ = new QPushButton(QStringLiteral("名前を付けて保存"), this);
+    pdfButton_ = new QPushButton(QStringLiteral("PDFに保存(&D)..."), this);
+    pdfButton_->setObjectName(QStringLiteral("savePdf"));
+    pdfButton_->setAccessibleName(QStringLiteral("PDFに保存"));
+    saveButton_ = new QPushButton(QStringLiteral("名前を付けて保存(&A)"), this);
     saveButton_->setObjectName(QStringLiteral("saveAs"));
     saveButton_->setAccessibleName(QStringLiteral("名前を付けて保存"));
     saveButton_->setToolTip(QStringLiteral("名前を付けて保存 (Ctrl+S)"));
-    openButton_ = new QPushButton(QStringLiteral("他のアプリで開く"), this);
+    openButton_ = new QPushButton(QStringLiteral("他のアプリで開く(&O)"), this);
     openButton_->setObjectName(QStringLiteral("openExternally"));
     openButton_->setAccessibleName(QStringLiteral("他のアプリで開く"));
     auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setAccessibleName(QStringLiteral("閉じる"));
-    for (QPushButton* b : {printButton_, saveButton_, openButton_, close})
+    for (QPushButton* b : {printButton_, pdfButton_, saveButton_, openButton_, close})
         b->setAutoDefault(false);
     connect(printButton_, &QPushButton::clicked, this, &CTextViewer::OnPrint);
+    connect(pdfButton_, &QPushButton::clicked, this, &CTextViewer::OnSavePdf);
     connect(saveButton_, &QPushButton::clicked, this, &CTextViewer::OnSaveAs);
     connect(openButton_, &QPushButton::clicked, this, &CTextViewer::OnOpenExternally);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -211,6 +220,7 @@ CTextViewer::CTextViewer(CLinksLedgerApp& app, const QString& path, const QStrin
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(printButton_);
+    buttons->addWidget(pdfButton_);
     buttons->addWidget(saveButton_);
     buttons->addWidget(openButton_);
     buttons->addStretch(1);
@@ -225,7 +235,8 @@ CTextViewer::CTextViewer(CLinksLedgerApp& app, const QString& path, const QStrin
     setTabOrder(findEdit_, next);
     setTabOrder(next, prev);
     setTabOrder(prev, printButton_);
-    setTabOrder(printButton_, saveButton_);
+    setTabOrder(printButton_, pdfButton_);
+    setTabOrder(pdfButton_, saveButton_);
     setTabOrder(saveButton_, openButton_);
     setTabOrder(openButton_, close);
 
@@ -263,6 +274,24 @@ bool CTextViewer::Find(const QString& text, bool backward) {
     return false;
 }
 
+void CTextViewer::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the find bar first; with the bar closed it closes the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        findBar_->isVisible()) {
+        HideFindBar();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CTextViewer::HideFindBar() {
+    const bool hadFocus = findBar_->isAncestorOf(QApplication::focusWidget());
+    findBar_->hide();
+    findStatus_->clear();
+    if (hadFocus) edit_->setFocus();
+}
+
 void CTextViewer::ShowFindBar() {
     findBar_->show();
     const QString selected = edit_->textCursor().selectedText();
@@ -282,12 +311,13 @@ void CTextViewer::FindFromBar(bool backward) {
 }
 
 void CTextViewer::OnPrint() {
-    QPrinter& printer = app_.Printer();
-    if (!CPrinterDialogs::Print(this, printer)) return;
-    QTextDocument doc;
-    doc.setDefaultFont(ViewerFont());
-    doc.setPlainText(edit_->toPlainText());
-    doc.print(&printer);
+    CTextPrintout printout(Text(), QFileInfo(path_).fileName(), QFileInfo(path_).absolutePath());
+    PrintPrintout(this, app_, printout);
+}
+
+void CTextViewer::OnSavePdf() {
+    CTextPrintout printout(Text(), QFileInfo(path_).fileName(), QFileInfo(path_).absolutePath());
+    SavePrintoutAsPdf(this, app_, printout);
 }
 
 void CTextViewer::OnSaveAs() {

@@ -28,6 +28,8 @@ void ShowTextFile(QWidget* parent, CLinksLedgerApp& app, const QString& path);
 // An output file name as the user typed it, made absolute: a relative name lies in the folder
 // of the open data file, or in the Documents folder while the document has never been saved.
 QString ResolveOutputPath(const CLinksLedgerApp& app, const QString& fileName);
+// That folder: where the program's output files go unless the user names another.
+QString OutputFolder(const CLinksLedgerApp& app);
 
 // Writes the bytes to path as they are (created or replaced). When that fails, shows
 // "ファイルを作成出来ません!!" with the path and the reason and returns false; an existing file
@@ -54,12 +56,15 @@ class CTextViewer : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void OnPrint();
+    void OnSavePdf();
     void OnSaveAs();
     void OnOpenExternally();
     void ShowFindBar();
+    void HideFindBar();
     void FindFromBar(bool backward);
 
     CLinksLedgerApp& app_;
@@ -69,6 +74,7 @@ class CTextViewer : public QDialog {
     QLineEdit* findEdit_;
     QLabel* findStatus_;
     QPushButton* printButton_;
+    QPushButton* pdfButton_;
     QPushButton* saveButton_;
     QPushButton* openButton_;
 };
