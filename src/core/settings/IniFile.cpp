@@ -78,17 +78,26 @@ std::optional<CIniFile> CIniFile::Load(const std::string& path) {
 }
 
 std::uint32_t CIniFile::FoldHash(std::string_view name) {
-    // FNV-1a over the folded bytes.
+    // FNV-1a over the folded bytes, four at a time while they last.
     std::uint32_t h = 2166136261u;
-    for (char c : name) {
-        h ^= Fold(c);
-        h *= 16777619u;
+    auto step = [&h](char c) { h = (h ^ Fold(c)) * 16777619u; };
+    const char* p = name.data();
+    const char* end = p + name.size();
+    for (; end - p >= 4; p += 4) {
+        step(p[0]);
+        step(p[1]);
+        step(p[2]);
+        step(p[3]);
     }
+    for (; p != end; ++p)
+        step(*p);
     return h;
 }
 
 bool CIniFile::FoldEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
+    // Names are mostly looked up as they were first written.
+    if (a == b) return true;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (Fold(a[i]) != Fold(b[i])) return false;
     return true;
