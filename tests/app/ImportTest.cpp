@@ -53,20 +53,27 @@ class ImportTest : public QObject {
         StartWithSavedDocument(f);
         CAppFixture::WriteBytes(f.Path("old.sb4"), Bytes(Sbw95File(2, true)));
         f.files.answers.push_back(f.Path("old.sb4"));
+        f.messages.answers.push_back(EMsgAnswer::Yes); // replace the one round
         f.Frame().RunCommand(cmd::kImportSbw95);
         const CFileRequest& req = f.files.requests.back();
         QCOMPARE(req.filter, QStringLiteral("SBWﾄﾞｷｭﾒﾝﾄ(*.sb4)|*.sb4|すべてのﾌｧｲﾙ(*.*)|*.*||"));
         QCOMPARE(req.defaultSuffix, QStringLiteral("sb4"));
         QVERIFY(req.mustExist);
-        QCOMPARE(f.messages.Texts(), QStringList{"SBW95のデータファイルではありません"});
-        QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Error);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Question);
+        QCOMPARE(f.messages.shown[1].text, QStringLiteral("SBW95のデータファイルではありません"));
+        QCOMPARE(f.messages.shown[1].icon, EMsgIcon::Error);
         QCOMPARE(f.Doc().rounds.size(), std::size_t(2));
         QCOMPARE(f.View().Model()->rowCount(), 2);
         QCOMPARE(f.View().Model()->index(0, 1).data().toString(), QStringLiteral("2001-04-11"));
         QCOMPARE(f.View().Model()->index(0, 2).data().toString(),
                  QStringLiteral("ＳＢＷカントリー"));
         QVERIFY(f.Doc().IsModified());
-        QCOMPARE(QString::fromStdString(f.Doc().PathName()), f.Path("mine.lld"));
+        // The imported document has no file: its title says so and Save asks for a name
+        // (proposing the imported file's name in the Documents folder), so mine.lld stays.
+        QVERIFY(f.Frame().IsUntitled());
+        QVERIFY(f.Frame().windowTitle().startsWith(QStringLiteral("無題")));
+        QCOMPARE(QString::fromStdString(f.Doc().PathName()), f.env.documents + "/old.lld");
         QCOMPARE(f.Doc().members.size(), std::size_t(4)); // the default groups come back
     }
 
@@ -90,8 +97,9 @@ class ImportTest : public QObject {
             f.messages.Clear();
             CAppFixture::WriteBytes(f.Path(c.file), c.bytes);
             f.files.answers.push_back(f.Path(c.file));
+            f.messages.answers.push_back(EMsgAnswer::Yes); // replace the one round
             f.Frame().RunCommand(c.command);
-            QCOMPARE(f.messages.Texts(), QStringList{QString::fromUtf8(c.message)});
+            QCOMPARE(f.messages.Texts().mid(1), QStringList{QString::fromUtf8(c.message)});
             QCOMPARE(f.Doc().rounds.size(), std::size_t(1));
             QCOMPARE(f.Doc().rounds[0].course, S("元のコース"));
             QVERIFY(!f.Doc().IsModified());
@@ -101,8 +109,9 @@ class ImportTest : public QObject {
                                 Bytes(ll::test::FgwinCourseFile({{S("Ｆコース")}})));
         f.messages.Clear();
         f.files.answers.push_back(f.Path("set.crs"));
+        f.messages.answers.push_back(EMsgAnswer::Yes);
         f.Frame().RunCommand(cmd::kImportFgwin);
-        QCOMPARE(f.messages.Texts(),
+        QCOMPARE(f.messages.Texts().mid(1),
                  QStringList{"ファイルをオープン出来ません : '" + f.Path("set.rnd") + "'"});
         QCOMPARE(f.Doc().rounds.size(), std::size_t(1));
     }
@@ -130,7 +139,8 @@ class ImportTest : public QObject {
         QCOMPARE(f.Doc().fgolf.nickname, S("ゴルファー"));
         QVERIFY(f.Doc().IsModified());
 
-        // FGWIN32, over the modified document: the save question comes first; "No" goes on.
+        // FGWIN32, over the modified document: the question what it replaces, then the save
+        // question, both before anything is read; "Yes" and "No" go on.
         ll::test::CFgwin32RoundSpec round;
         round.course = S("Ｇコース");
         CAppFixture::WriteBytes(f.Path("g.crs"),
@@ -138,10 +148,12 @@ class ImportTest : public QObject {
         CAppFixture::WriteBytes(f.Path("g.rnd"), Bytes(ll::test::Fgwin32RoundFile({round})));
         CAppFixture::WriteBytes(f.Path("g.ini"), Bytes(ini));
         f.files.answers.push_back(f.Path("g.crs"));
-        f.messages.answers.push_back(EMsgAnswer::No);
+        f.messages.answers = {EMsgAnswer::Yes, EMsgAnswer::No};
         f.Frame().RunCommand(cmd::kImportFgwin32);
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].buttons, EMsgButtons::YesNoCancel);
+        QCOMPARE(f.messages.shown.size(), 2);
+        QVERIFY(f.messages.shown[0].text.contains(QStringLiteral("2 件のラウンド")));
+        QCOMPARE(f.messages.shown[0].buttons, EMsgButtons::YesNo);
+        QCOMPARE(f.messages.shown[1].buttons, EMsgButtons::YesNoCancel);
         QCOMPARE(f.Doc().rounds.size(), std::size_t(1));
         QCOMPARE(f.Doc().rounds[0].course, S("Ｇコース"));
         QCOMPARE(f.Doc().jga.playerName, S("山田太郎"));

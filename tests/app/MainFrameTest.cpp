@@ -58,8 +58,10 @@ class MainFrameTest : public QObject {
         QStringList tops;
         for (QAction* a : f.Frame().menuBar()->actions())
             if (a->isVisible()) tops << a->text();
-        QCOMPARE(tops, (QStringList{"ファイル(&F)", "表示(&V)", "データ(&D)", "選択(&S)",
-                                    "分析(&A)", "オプション(&O)", "ヘルプ(&H)"}));
+        QCOMPARE(tops, (QStringList{"ファイル(&F)", "編集(&E)", "表示(&V)", "データ(&D)",
+                                    "選択(&S)", "分析(&A)", "オプション(&O)", "ヘルプ(&H)"}));
+        QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "編集(&E)")),
+                 (QStringList{"元に戻す(&U)", "やり直し(&R)"}));
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "分析(&A)")),
                  (QStringList{"データ分析(&S)...", "対戦成績(&M)...", "ラウンドシート(&R)",
                               "成績シート(&E)"}));
@@ -121,13 +123,15 @@ class MainFrameTest : public QObject {
         const struct {
             int id;
             const char* keys;
-        } keys[] = {{cmd::kFileOpen, "Ctrl+O"},    {cmd::kFileSave, "Ctrl+S"},
-                    {cmd::kFilePrint, "Ctrl+P"},   {cmd::kRoundDelete, "Del"},
-                    {cmd::kSelectAll, "Ctrl+A"},   {cmd::kSelectInvert, "Ctrl+R"},
-                    {cmd::kSelectNone, "Esc"},     {cmd::kRoundAdd, "Ctrl+N"},
-                    {cmd::kRoundCorrect, "Ctrl+C"}};
+        } keys[] = {
+            {cmd::kFileOpen, "Ctrl+O"}, {cmd::kFileSave, "Ctrl+S"},  {cmd::kFilePrint, "Ctrl+P"},
+            {cmd::kRoundDelete, "Del"}, {cmd::kSelectAll, "Ctrl+A"}, {cmd::kSelectInvert, "Ctrl+R"},
+            {cmd::kSelectNone, "Esc"},  {cmd::kRoundAdd, "Ctrl+N"},  {cmd::kRoundCorrect, "Ctrl+C"},
+            {cmd::kEditUndo, "Ctrl+Z"}, {cmd::kEditRedo, "Ctrl+Y"}};
         for (const auto& k : keys)
             QCOMPARE(f.Frame().Action(k.id)->shortcut(), QKeySequence(QString::fromLatin1(k.keys)));
+        QVERIFY(
+            f.Frame().Action(cmd::kEditRedo)->shortcuts().contains(QKeySequence("Ctrl+Shift+Z")));
 
         QAction* add = f.Frame().Action(cmd::kRoundAdd);
         QCOMPARE(add->statusTip(), QStringLiteral("新規にｽｺｱを入力します"));
@@ -137,10 +141,11 @@ class MainFrameTest : public QObject {
         QStringList bar;
         for (QAction* a : f.Frame().findChild<QToolBar*>("toolBar")->actions())
             if (a->isVisible()) bar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
-        QCOMPARE(bar, (QStringList{"command32781", "command32782", "command32783", "|",
-                                   "command32792", "command32791", "|", "command32787",
-                                   "command32793", "command32794", "|", "command32795",
-                                   "command32796", "command32799", "command32801"}));
+        QCOMPARE(bar,
+                 (QStringList{"command32781", "command32782", "command32783", "|", "command57643",
+                              "command57644", "|", "command32792", "command32791", "|",
+                              "command32787", "command32793", "command32794", "|", "command32795",
+                              "command32796", "command32799", "command32801"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())

@@ -127,11 +127,29 @@ class StartupTest : public QObject {
         QVERIFY(f.Frame().isVisible());
     }
 
-    void commandLineFileThatCannotBeOpenedEndsTheStart() {
-        CAppFixture f;
-        QVERIFY(!f.Start({f.Path("missing.lld")}));
-        QCOMPARE(f.messages.shown.size(), 1);
-        QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Error);
+    void commandLineFileThatCannotBeOpenedLeavesTheProgramOpenAndEmpty() {
+        // The window is there already: the failed file is reported and the program stays, with
+        // the empty document (not the auto-load file: the user asked for another one).
+        const struct {
+            const char* name;
+            QByteArray bytes;
+        } files[] = {{"missing.lld", {}},
+                     {"damaged.lld", QByteArray::fromStdString(std::string(kDataFileMagic)) +
+                                         "V130SCR1\x10\0\0\0\x05"}};
+        for (const auto& file : files) {
+            CAppFixture f;
+            CAppFixture::WriteDataFile(f.Path("auto.lld"), Rounds(2, "自動"));
+            WriteSettings(f, "[Setting]\nDataFile=" + f.Path("auto.lld").toUtf8() + "\n");
+            if (!file.bytes.isEmpty()) CAppFixture::WriteBytes(f.Path(file.name), file.bytes);
+            QVERIFY(f.Start({f.Path(file.name)}));
+            QCOMPARE(f.messages.shown.size(), 1);
+            QCOMPARE(f.messages.shown[0].icon, EMsgIcon::Error);
+            QVERIFY(f.messages.shown[0].text.contains(f.Path(file.name)));
+            QVERIFY(f.Frame().isVisible());
+            QVERIFY(f.Doc().rounds.empty());
+            QCOMPARE(QString::fromStdString(f.Doc().PathName()),
+                     f.env.documents + "/ScoreData.lld");
+        }
     }
 
     void relativeCommandLinePathIsTakenFromTheStartFolder() {

@@ -53,6 +53,7 @@ CEditClub::CEditClub(CMainFrame& frame, CLinksLedgerApp& app, QWidget* parent)
         ops.sort = [&doc, c] { SortClubs(doc, c); };
         auto* page = new CNameListPage(frame_, app_, ClubPageTexts(c), std::move(ops), tabs_);
         page->setObjectName(QStringLiteral("page%1").arg(c));
+        page->SetRenamedFields(RoundTextBit(ERoundText::Club));
         page->List()->setAccessibleName(QString::fromUtf8(CClub::CategoryName(c)));
         pages_.push_back(page);
         tabs_->addTab(page, QString::fromUtf8(CClub::CategoryName(c)));
@@ -65,11 +66,13 @@ CEditClub::CEditClub(CMainFrame& frame, CLinksLedgerApp& app, QWidget* parent)
 void CEditClub::OnRebuild() {
     if (!CMessages::Ask(this, U(kClubRebuildQuestion))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    CDocEdit edit = app_.BeginEdit(step::kClubRebuild);
+    edit.KeepClubs();
     RebuildClubDictionary(app_.Doc());
     QApplication::restoreOverrideCursor();
     for (CNameListPage* p : pages_)
         p->Refill();
-    frame_.DocumentChanged();
+    app_.Commit(edit);
 }
 
 } // namespace ll::app

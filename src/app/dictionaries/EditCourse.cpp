@@ -91,6 +91,16 @@ void CEditCourse::Changed() {
     if (CMainFrame* frame = Frame()) frame->DocumentChanged();
 }
 
+CDocEdit CEditCourse::BeginEdit(std::string_view name) {
+    CDocEdit edit = app_.BeginEdit(name);
+    edit.KeepCourses();
+    return edit;
+}
+
+void CEditCourse::Commit(CDocEdit& edit) {
+    app_.Commit(edit);
+}
+
 void CEditCourse::ChangeRounds(const std::function<void()>& change) {
     CMainFrame* frame = Frame();
     if (!frame) {
@@ -114,10 +124,11 @@ void CEditCourse::OnRebuild() {
                                           static_cast<qsizetype>(kCourseRebuildQuestion.size()))))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    CDocEdit edit = BeginEdit(step::kCourseRebuild);
     RebuildCourseDictionary(app_.Doc());
     Page(ECoursePage::Course)->Refill(-1);
     QApplication::restoreOverrideCursor();
-    Changed();
+    Commit(edit);
 }
 
 void EditCourseDictionary(CLinksLedgerApp& app, QWidget* parent) {

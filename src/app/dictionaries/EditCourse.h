@@ -3,6 +3,8 @@
 // close button. Every change goes straight into the open document.
 #pragma once
 
+#include "core/history/DocEdit.h"
+
 #include <QDialog>
 
 #include <array>
@@ -38,6 +40,10 @@ class CEditCourse : public QDialog {
 
     // After a change of the dictionary: the window title's modified mark.
     void Changed();
+    // Each operation is one undo step: BeginEdit keeps the course dictionary as it is,
+    // Commit records what the operation changed (and shows the modified mark).
+    CDocEdit BeginEdit(std::string_view name);
+    void Commit(CDocEdit& edit);
     // Runs a change of the rounds (a rename) as one change of the round list, which shows the
     // selection the change left on its lines.
     void ChangeRounds(const std::function<void()>& change);

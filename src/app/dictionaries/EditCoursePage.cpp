@@ -44,6 +44,28 @@ ECourseList ListOf(ECoursePage page) {
     }
 }
 
+// The undo step of an operation on a page: "コース" + "の削除".
+std::string StepName(ECoursePage page, std::string_view suffix) {
+    const std::string_view kind =
+        page == ECoursePage::Rate ? std::string_view("コースレート") : CourseListKind(ListOf(page));
+    return std::string(kind) + std::string(suffix);
+}
+
+// The name field of the rounds that a rename in a list rewrites.
+std::uint32_t RenamedFields(ECourseList list) {
+    switch (list) {
+    case ECourseList::Green:
+        return RoundTextBit(ERoundText::Green);
+    case ECourseList::Half:
+        return RoundTextBit(ERoundText::Half);
+    case ECourseList::Tee:
+        return RoundTextBit(ERoundText::Tee);
+    case ECourseList::Course:
+        break;
+    }
+    return RoundTextBit(ERoundText::Course);
+}
+
 // The wait cursor while a long change runs.
 class CWaitCursor {
   public:
@@ -298,9 +320,10 @@ void CEditCoursePage::OnAdd() {
     default:
         return;
     }
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kAddSuffix));
     const int at = op.Apply(owner_.Doc());
     Refill(at);
-    owner_.Changed();
+    owner_.Commit(edit);
 }
 
 void CEditCoursePage::OnModify() {
@@ -341,9 +364,13 @@ void CEditCoursePage::OnModify() {
     CRenameCourseEntry::CResult result;
     {
         CWaitCursor wait;
+        CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kRenameSuffix));
+        edit.WatchRoundTexts(
+            CourseListNames(owner_.Doc().courses, where)[static_cast<std::size_t>(index)],
+            RenamedFields(where.list));
         owner_.ChangeRounds([&] { result = op.Apply(owner_.Doc(), owner_.RoundList()); });
         Refill(result.index);
-        owner_.Changed();
+        owner_.Commit(edit);
     }
     CMessages::Information(this, Utf8(result.rounds > 0 ? dict::CListTexts::Replaced(result.rounds)
                                                         : dict::CListTexts::NotFound(U8(oldName))));
@@ -358,7 +385,11 @@ void CEditCoursePage::OnDelete() {
             return;
         }
         if (!CMessages::Ask(this, Utf8(kRateConfirmDelete))) return;
+        CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kDeleteSuffix));
         CDeleteCourseRate{course, index}.Apply(owner_.Doc());
+        Refill(-1);
+        owner_.Commit(edit);
+        return;
     } else {
         const CCourseListRef where{ListOf(page_), course};
         if (index < 0) {
@@ -368,10 +399,11 @@ void CEditCoursePage::OnDelete() {
         const QString name =
             FromSjis(CourseListNames(owner_.Doc().courses, where)[static_cast<std::size_t>(index)]);
         if (!CMessages::Ask(this, Utf8(dict::CListTexts::ConfirmDelete(U8(name))))) return;
+        CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kDeleteSuffix));
         CDeleteCourseEntry{where, index}.Apply(owner_.Doc());
+        Refill(-1);
+        owner_.Commit(edit);
     }
-    Refill(-1);
-    owner_.Changed();
 }
 
 void CEditCoursePage::OnMove(dict::EMove move) {
@@ -382,24 +414,26 @@ void CEditCoursePage::OnMove(dict::EMove move) {
                       : Utf8(CourseListTexts(ListOf(page_)).MoveNoSelection()));
         return;
     }
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kMoveSuffix));
     const int to = IsRate()
                        ? CMoveCourseRate{course, index, move}.Apply(owner_.Doc())
                        : CMoveCourseEntry{{ListOf(page_), course}, index, move}.Apply(owner_.Doc());
     if (to == index) return;
     Refill(to);
-    owner_.Changed();
+    owner_.Commit(edit);
 }
 
 void CEditCoursePage::OnSort() {
     if (!CMessages::Ask(this, Utf8(dict::CListTexts::ConfirmSort()))) return;
     CWaitCursor wait;
     const int course = owner_.SelectedCourse();
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kSortSuffix));
     if (IsRate())
         CSortCourseRates{course}.Apply(owner_.Doc());
     else
         CSortCourseList{{ListOf(page_), course}}.Apply(owner_.Doc());
     Refill(-1);
-    owner_.Changed();
+    owner_.Commit(edit);
 }
 
 // ---- ratings --------------------------------------------------------------------------------
@@ -415,10 +449,11 @@ void CEditCoursePage::AddRate() {
         Warn(Utf8(kRateAlreadyExists));
         return;
     }
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kAddSuffix));
     const int at = op.Apply(owner_.Doc());
     if (at < 0) return;
     Refill(at);
-    owner_.Changed();
+    owner_.Commit(edit);
 }
 
 void CEditCoursePage::ModifyRate() {
@@ -431,9 +466,10 @@ void CEditCoursePage::ModifyRate() {
     const CCourse& c = owner_.Doc().courses[static_cast<std::size_t>(course)];
     CEditCourseRate dlg(c, c.rates[static_cast<std::size_t>(index)], owner_.Frame(), this);
     if (dlg.exec() != QDialog::Accepted) return;
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kRenameSuffix));
     CModifyCourseRate{course, index, dlg.Rate()}.Apply(owner_.Doc());
     FillRateRow(index);
-    owner_.Changed();
+    owner_.Commit(edit);
 }
 
 } // namespace ll::app

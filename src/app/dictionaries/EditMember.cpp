@@ -84,6 +84,8 @@ CEditMember::CEditMember(CMainFrame& frame, CLinksLedgerApp& app, QWidget* paren
     groups_->setObjectName(QStringLiteral("groupsPage"));
     names_ = new CNameListPage(frame_, app_, MemberNamePageTexts(), std::move(n), tabs_);
     names_->setObjectName(QStringLiteral("namesPage"));
+    groups_->SetRenamedFields(RoundTextBit(ERoundText::MatchGroup));
+    names_->SetRenamedFields(RoundTextBit(ERoundText::MatchName));
     QPushButton* move = names_->AddSelectionButton(QStringLiteral("ｸﾞﾙｰﾌﾟ(&G)"), "moveToGroup");
     connect(move, &QPushButton::clicked, this, &CEditMember::OnMoveToGroup);
     tabs_->addTab(groups_, U(kMemberGroupsTab));
@@ -123,15 +125,18 @@ void CEditMember::OnMoveToGroup() {
     }
     if (!CMessages::Ask(this, U(FillNames(kGroupMoveQuestion, {name, from, to})))) return;
     CNameEditResult r;
+    CDocEdit edit = app_.BeginEdit(step::kGroupMove);
+    edit.KeepMembers();
+    edit.WatchRoundTexts(from, RoundTextBit(ERoundText::MatchGroup));
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frame_.View()->ChangeList(
             [&] { r = MoveMemberNameToGroup(doc, app_.List(), group_, row, target); });
         QApplication::restoreOverrideCursor();
     }
+    app_.Commit(edit);
     if (r.status != ENameEdit::Done) return;
     names_->Refill();
-    frame_.DocumentChanged();
     CMessages::Information(this, U(ReplacedReport(r.rounds, name)));
     names_->List()->setFocus();
 }
@@ -139,10 +144,12 @@ void CEditMember::OnMoveToGroup() {
 void CEditMember::OnRebuild() {
     if (!CMessages::Ask(this, U(kMemberRebuildQuestion))) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    CDocEdit edit = app_.BeginEdit(step::kMemberRebuild);
+    edit.KeepMembers();
     RebuildMemberDictionary(app_.Doc());
     QApplication::restoreOverrideCursor();
     groups_->Refill();
-    frame_.DocumentChanged();
+    app_.Commit(edit);
 }
 
 } // namespace ll::app

@@ -160,6 +160,14 @@ void CNameListPage::Changed() {
     frame_.DocumentChanged();
 }
 
+CDocEdit CNameListPage::BeginEdit(std::string_view suffix) {
+    // The companion and club dictionaries are small: the operation keeps both as they are.
+    CDocEdit edit = app_.BeginEdit(texts_.kind + std::string(suffix));
+    edit.KeepMembers();
+    edit.KeepClubs();
+    return edit;
+}
+
 bool CNameListPage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == list_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -187,6 +195,7 @@ void CNameListPage::OnAdd() {
     if (!text || text->isEmpty()) return;
     std::optional<std::string> name = ToSjis(*text);
     if (!name) return; // the entry dialog refuses such text already
+    CDocEdit edit = BeginEdit(step::kAddSuffix);
     CNameEditResult r = ops_.add(*name);
     if (r.status == ENameEdit::Duplicate) {
         CMessages::Warning(this, U(FillNames(kNameDuplicate, {*name})));
@@ -194,7 +203,7 @@ void CNameListPage::OnAdd() {
     }
     if (r.status != ENameEdit::Done) return;
     Refill(r.index);
-    Changed();
+    app_.Commit(edit);
     list_->setFocus();
 }
 
@@ -225,10 +234,13 @@ void CNameListPage::OnModify() {
     if (!CMessages::Ask(this, U(FillNames(texts_.modifyQuestion, {old, *name})))) return;
 
     CNameEditResult r;
+    CDocEdit edit = BeginEdit(step::kRenameSuffix);
+    edit.WatchRoundTexts(old, renamedFields_);
     {
         CBusy busy;
         frame_.View()->ChangeList([&] { r = ops_.rename(app_.List(), row, *name); });
     }
+    app_.Commit(edit);
     if (r.status == ENameEdit::ProgramError) {
         CMessages::Error(this, U(kNameProgramError));
         Refill();
@@ -236,7 +248,6 @@ void CNameListPage::OnModify() {
     }
     if (r.status != ENameEdit::Done) return;
     Refill(r.index);
-    Changed();
     CMessages::Information(this, U(ReplacedReport(r.rounds, old)));
     list_->setFocus();
 }
@@ -248,21 +259,23 @@ void CNameListPage::OnDelete() {
         return;
     }
     if (!CMessages::Ask(this, U(FillNames(kNameDeleteQuestion, {NameAt(row)})))) return;
+    CDocEdit edit = BeginEdit(step::kDeleteSuffix);
     if (!ops_.erase(row)) return;
     Refill();
-    Changed();
+    app_.Commit(edit);
     list_->setFocus();
 }
 
 void CNameListPage::OnSort() {
     if (!ops_.names()) return;
     if (!CMessages::Ask(this, U(kNameSortQuestion))) return;
+    CDocEdit edit = BeginEdit(step::kSortSuffix);
     {
         CBusy busy;
         ops_.sort();
     }
     Refill();
-    Changed();
+    app_.Commit(edit);
     list_->setFocus();
 }
 
@@ -272,12 +285,13 @@ void CNameListPage::OnMove(ENameMove move) {
         CMessages::Warning(this, U(texts_.moveNoSelection));
         return;
     }
+    CDocEdit edit = BeginEdit(step::kMoveSuffix);
     const int to = ops_.move(row, move);
     if (to < 0) return;
     // The focus stays on the button, so that it can be pressed again.
     if (to != row) {
         Refill(to);
-        Changed();
+        app_.Commit(edit);
     }
 }
 

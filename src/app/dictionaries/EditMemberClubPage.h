@@ -6,6 +6,7 @@
 
 #include "core/dictionaries/MemberClubNames.h"
 #include "core/dictionaries/MemberClubTexts.h"
+#include "core/history/DocEdit.h"
 
 #include <QWidget>
 
@@ -49,6 +50,9 @@ class CNameListPage : public QWidget {
     void Refill(int select = -1);
     int CurrentRow() const;
     QListWidget* List() const { return list_; }
+    // The name fields of the rounds that a rename on this page rewrites (RoundTextBit), so that
+    // the undo step reads only those.
+    void SetRenamedFields(std::uint32_t kinds) { renamedFields_ = kinds; }
     // Adds a button after "ソート(&S)" (the names page's group move); it needs a selection.
     QPushButton* AddSelectionButton(const QString& text, const char* objectName);
 
@@ -66,6 +70,8 @@ class CNameListPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows the title mark after a change.
     void Changed();
+    // Each operation is one undo step (named kind + suffix) over the two dictionaries.
+    CDocEdit BeginEdit(std::string_view suffix);
     // The name at row as CP932, empty when out of range.
     std::string NameAt(int row) const;
 
@@ -84,6 +90,7 @@ class CNameListPage : public QWidget {
     std::vector<QPushButton*> needSelection_;
     QVBoxLayout* buttons_;
     int lastRow_ = -1;
+    std::uint32_t renamedFields_ = kAllRoundTexts;
 };
 
 // Lays out an editor dialog: the tabs above a row of "再構築(&R)" (runs onRebuild) and the

@@ -62,15 +62,17 @@ void AddRound(CMainFrame& frame, CLinksLedgerApp& app) {
     const CScore round = sheet.Round();
     const std::vector<int> flags = sheet.HoleNumberFlags();
     int index = 0;
+    CDocEdit edit = app.BeginEdit(step::kRoundAdd);
+    edit.KeepDictionaries();
     view.ChangeList([&] {
         index = doc.InsertRoundByDate(round);
         app.List().InsertListItem(doc, index, index, app.Settings().setting.saveCheck);
         doc.AddRoundToDictionaries(doc.rounds[index], &flags);
+        edit.RoundsInserted({index});
     });
-    doc.MarkModified();
     view.SortListByDate();
     ShowLine(view, app, app.List().PositionOfRound(index));
-    frame.DocumentChanged();
+    app.Commit(edit);
     // A new round may bring the revised FGOLF handicap a stroke or more below the declared one.
     ShowFGolfNoticeAfterNewRound(&frame, app);
 }
@@ -93,17 +95,18 @@ void CorrectRound(CMainFrame& frame, CLinksLedgerApp& app) {
     const std::vector<int> flags = sheet.HoleNumberFlags();
     CGolfView& view = *frame.View();
     const bool checked = app.List().lines[static_cast<std::size_t>(position)].checked;
+    CDocEdit edit = app.BeginEdit(step::kRoundCorrect);
+    edit.KeepDictionaries();
     view.ChangeList([&] {
-        app.List().RemoveRoundLine(r);
-        doc.RemoveRound(r);
+        edit.RemoveRounds({r});
         const int i = doc.InsertRoundByDate(round);
         app.List().InsertListItem(doc, i, position, app.Settings().setting.saveCheck);
         app.List().lines[static_cast<std::size_t>(position)].checked = checked;
         doc.AddRoundToDictionaries(doc.rounds[static_cast<std::size_t>(i)], &flags);
+        edit.RoundsInserted({i});
     });
-    doc.MarkModified();
     ShowLine(view, app, position);
-    frame.DocumentChanged();
+    app.Commit(edit);
 }
 
 void InstallEntryCommands(CMainFrame& frame, CLinksLedgerApp& app) {

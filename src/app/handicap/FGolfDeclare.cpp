@@ -7,11 +7,13 @@
 #include "app/shell/TextViewer.h"
 
 #include <QDialogButtonBox>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace ll::app {
 
@@ -143,10 +145,21 @@ void CFGolfDeclare::accept() {
         file_->Edit()->selectAll();
         return;
     }
-    if (first_)
+    CDocEdit undo = app_.BeginEdit(step::kFgolfDeclare);
+    undo.KeepFGolf();
+    if (first_) {
+        // The declaration stores new values in the rounds it took.
+        const std::less<const CScore*> before;
+        const CScore* first = doc.rounds.data();
+        const CScore* end = first + doc.rounds.size();
+        for (const CFgolfRoundChange& c : firstResult_.changes)
+            if (!before(c.round, first) && before(c.round, end))
+                undo.KeepRound(static_cast<int>(c.round - first));
         ApplyFgolfFirstDeclaration(doc, firstResult_);
-    else
+    } else {
         ApplyFgolfRevisedDeclaration(doc, revisedResult_);
+    }
+    app_.Commit(undo);
     QDialog::accept();
     OpenWrittenFile(parentWidget(), app_, path);
     HandicapDocumentChanged(app_);

@@ -95,7 +95,12 @@ void CFGolfUser::accept() {
     edit.prefecture = Sjis(prefecture_->text());
     edit.sex = female_->isChecked() ? 1 : 0;
     edit.hdcpText = Sjis(hdcp_->text());
+    CDocEdit undo = app_.BeginEdit(step::kFgolfUser);
+    undo.KeepFGolf();
+    // A change of sex recomputes every round's FGOLF values.
+    if (edit.sex != app_.Doc().fgolf.sex) undo.KeepAllRounds();
     ApplyFgolfMemberData(app_.Doc(), edit);
+    app_.Commit(undo);
     HandicapDocumentChanged(app_);
     QDialog::accept();
 }

@@ -51,7 +51,10 @@ void CJgaUser::accept() {
     edit.playerName = Sjis(playerName_->text());
     edit.homeCourse = Sjis(homeCourse_->text());
     edit.hdcpText = Sjis(hdcp_->text());
+    CDocEdit undo = app_.BeginEdit(step::kJgaUser);
+    undo.KeepJga();
     ApplyJgaUserData(app_.Doc(), edit);
+    app_.Commit(undo);
     HandicapDocumentChanged(app_);
     QDialog::accept();
 }

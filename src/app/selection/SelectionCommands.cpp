@@ -26,12 +26,15 @@ void InstallSelectionCommands(CMainFrame& frame, CLinksLedgerApp& app) {
         if (dlg.exec() != QDialog::Accepted) return;
         int count = 0;
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        CDocEdit edit = app.BeginEdit(step::kSelectCheck);
+        edit.SetChangesFile(app.Settings().setting.saveCheck == 1);
+        edit.KeepChecks();
         frame.View()->ChangeList([&] {
             count = RunSelection(app.Doc(), app.List(), memory->condition, memory->method,
                                  app.Settings());
         });
+        app.Commit(edit);
         QApplication::restoreOverrideCursor();
-        if (app.Settings().setting.saveCheck == 1) frame.DocumentChanged();
         CMessages::Information(&frame, QString::fromStdString(SelectResultMessage(count)));
     });
 }

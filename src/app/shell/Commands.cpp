@@ -21,6 +21,8 @@ static const CCommandInfo kCommands[] = {
     {cmd::kFileSavePdf, "PDFに保存(&D)...", "ﾁｪｯｸしたｽｺｱの一覧をPDFﾌｧｲﾙに保存します\nPDFに保存", nullptr, nullptr},
     {cmd::kFilePageSetup, "ページ設定(&U)", "印刷の余白とﾌﾟﾘﾝﾀを設定します\nページ設定", nullptr, nullptr},
     {cmd::kAppExit, "アプリケーションの終了(&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了します\n終了", nullptr, nullptr},
+    {cmd::kEditUndo, "元に戻す(&U)", "直前の変更を元に戻します\n元に戻す", "Ctrl+Z", ":/resources/icons/undo.svg"},
+    {cmd::kEditRedo, "やり直し(&R)", "元に戻した変更をやり直します\nやり直し", "Ctrl+Y", ":/resources/icons/redo.svg"},
     {cmd::kHeaderCustom, "項目の設定(&H)", "一覧に表示する項目を設定します\n項目の設定", nullptr, nullptr},
     {cmd::kScoreColor, "スコア色の設定(&C)", "ｽｺｱの色を設定します\nｽｺｱ色の設定", nullptr, nullptr},
     {cmd::kViewToolbar, "ツール バー(&T)", "ﾂｰﾙ ﾊﾞｰの表示/非表示を切り替えます\nﾂｰﾙ ﾊﾞｰの表示切り替え", nullptr, nullptr},
@@ -53,10 +55,13 @@ static const CCommandInfo kCommands[] = {
 };
 // clang-format on
 
-const int kToolbarCommands[15] = {
+const int kToolbarCommands[18] = {
     cmd::kRoundAdd,
     cmd::kRoundCorrect,
     cmd::kRoundDelete,
+    0,
+    cmd::kEditUndo,
+    cmd::kEditRedo,
     0,
     cmd::kCheckOff,
     cmd::kCheckOn,

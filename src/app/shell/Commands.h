@@ -18,6 +18,8 @@ constexpr int kFilePageSetup = 57605;
 constexpr int kFilePrint = 57607;
 constexpr int kFilePrintPreview = 57609;
 constexpr int kFileMru1 = 57616; // ten entries: 57616 ... 57625
+constexpr int kEditUndo = 57643;
+constexpr int kEditRedo = 57644;
 constexpr int kAppAbout = 57664;
 constexpr int kAppExit = 57665;
 constexpr int kHelpIndex = 57670;
@@ -77,6 +79,6 @@ QString CommandPrompt(const CCommandInfo& info);
 QString CommandToolTip(const CCommandInfo& info);
 
 // Toolbar buttons in order; 0 is a separator.
-extern const int kToolbarCommands[15];
+extern const int kToolbarCommands[18];
 
 } // namespace ll::app

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -106,17 +107,48 @@ CGolfView::CGolfView(CLinksLedgerApp& app, QWidget* parent)
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid()) emit correctRequested();
     });
-    connect(model_, &CRoundListModel::checkToggled, this, [this] { emit checksChangedByUser(); });
+    connect(model_, &CRoundListModel::checkToggled, this, [this](int row) {
+        const auto& lines = app_.List().lines;
+        if (row >= 0 && row < static_cast<int>(lines.size()))
+            RecordFlippedChecks({lines[static_cast<std::size_t>(row)].round});
+        emit checksChangedByUser();
+    });
 }
 
 // ---- lines and columns ----------------------------------------------------------------------
 
 void CGolfView::ChangeList(const std::function<void()>& change) {
+    // The reset ends even when the change fails on the way, so the view never stays empty.
+    struct CEndReset {
+        CGolfView& view;
+        ~CEndReset() {
+            view.model_->EndReset();
+            view.PushSelectionToView();
+            view.UpdateSortIndicator();
+        }
+    };
     model_->BeginReset();
+    CEndReset end{*this};
     change();
-    model_->EndReset();
-    PushSelectionToView();
-    UpdateSortIndicator();
+}
+
+void CGolfView::ShowFirstSelected() {
+    const auto& lines = app_.List().lines;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        if (!lines[row].selected) continue;
+        const QModelIndex index = model_->index(static_cast<int>(row), 0);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        scrollTo(index);
+        return;
+    }
+}
+
+void CGolfView::RecordFlippedChecks(std::vector<int> rounds) {
+    if (rounds.empty()) return;
+    CDocEdit edit = app_.BeginEdit(step::kCheckToggle);
+    edit.SetChangesFile(app_.Settings().setting.saveCheck == 1);
+    edit.ChecksFlipped(std::move(rounds));
+    app_.Commit(edit);
 }
 
 void CGolfView::FillList() {
@@ -137,21 +169,39 @@ void CGolfView::SetColumnOrder(std::vector<int> order) {
     InsertColumns();
 }
 
+int CGolfView::CheckBoxExtra() const {
+    // The "No" column's width has room for the check box; any other first column gets that
+    // room added, so that its texts keep the width the column was given.
+    if (model_->columnCount() == 0 || model_->KindAt(0) == kColNo) return 0;
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.rect = QRect(0, 0, 400, verticalHeader()->defaultSectionSize());
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+    return box.right() + 1 + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this);
+}
+
+int CGolfView::TextWidth(int position) const {
+    const int w = horizontalHeader()->sectionSize(position);
+    return position == 0 ? std::max(1, w - CheckBoxExtra()) : w;
+}
+
 void CGolfView::InsertColumns() {
     const auto& widths = app_.Settings().header.widths;
+    const int extra = CheckBoxExtra();
     for (int pos = 0; pos < model_->columnCount(); ++pos) {
         const int kind = model_->KindAt(pos);
         const int width = IsColumnKind(kind) && widths[static_cast<std::size_t>(kind)] > 0
                               ? widths[static_cast<std::size_t>(kind)]
                               : 60;
-        horizontalHeader()->resizeSection(pos, width);
+        horizontalHeader()->resizeSection(pos, width + (pos == 0 ? extra : 0));
     }
 }
 
 void CGolfView::StoreColumnWidths() {
     std::vector<int> widths;
     for (int pos = 0; pos < model_->columnCount(); ++pos)
-        widths.push_back(horizontalHeader()->sectionSize(pos));
+        widths.push_back(TextWidth(pos));
     app_.Settings().header.StoreShownWidths(widths);
 }
 
@@ -261,15 +311,17 @@ int CGolfView::ToggleChecks() {
     if (rows.empty()) return 0;
     const int lead = current >= 0 && current < static_cast<int>(lines.size()) ? current : rows[0];
     const bool on = !lines[static_cast<std::size_t>(lead)].checked;
-    int changed = 0;
+    std::vector<int> flipped;
     for (int row : rows) {
         CListLine& line = lines[static_cast<std::size_t>(row)];
         if (line.checked == on) continue;
         line.checked = on;
-        ++changed;
+        flipped.push_back(line.round);
     }
+    const int changed = static_cast<int>(flipped.size());
     if (changed > 0) {
         model_->ChecksChanged();
+        RecordFlippedChecks(std::move(flipped));
         emit checksChangedByUser();
     }
     return changed;

@@ -42,6 +42,10 @@ class CGolfView : public QTableView {
     void FillList();          // one line per round, check states per "SaveCheck"
     void InsertColumns();     // the shown columns' widths from the widths table
     void StoreColumnWidths(); // current widths of the shown columns into the widths table
+    // The room of the check box that the first column gets on top of its width (none when the
+    // first column is "No", whose width has it), and the width a column leaves its texts.
+    int CheckBoxExtra() const;
+    int TextWidth(int position) const;
     // A new column order (the column-choice dialog's OK): widths kept, columns rebuilt.
     void SetColumnOrder(std::vector<int> order);
     void TextsChanged(); // the rounds changed; repaint the cells
@@ -57,6 +61,8 @@ class CGolfView : public QTableView {
     // Checks or unchecks the selected lines (all lines when none is selected); returns the
     // number of lines whose check changed.
     int SetChecks(bool on);
+    // Makes the first selected line current and brings it into view.
+    void ShowFirstSelected();
     // Rows selected, top to bottom.
     std::vector<int> SelectedRows() const;
     // Space: the check of the current line, or of every selected line when the current line is
@@ -97,6 +103,8 @@ class CGolfView : public QTableView {
     void checksChangedByUser();
 
   private:
+    // The user turned over the check marks of these rounds' lines: one undo step.
+    void RecordFlippedChecks(std::vector<int> rounds);
     void PushSelectionToView();
     void OnSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
     void OnHeaderClicked(int section);

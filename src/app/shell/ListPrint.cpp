@@ -95,7 +95,8 @@ int CListPrintout::Layout(QPagedPaintDevice& device, const QRect& area) {
     std::vector<int> screen;
     int sum = 0;
     for (int pos = 0; pos < columns; ++pos) {
-        screen.push_back(std::max(0, view_.horizontalHeader()->sectionSize(pos)));
+        // The texts' width: the room of the check box is not printed.
+        screen.push_back(std::max(0, view_.TextWidth(pos)));
         sum += screen.back();
     }
 

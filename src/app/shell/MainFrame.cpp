@@ -12,6 +12,7 @@
 #include "app/selection/SelectionCommands.h"
 #include "app/shell/AboutDlg.h"
 #include "app/shell/Commands.h"
+#include "app/shell/DataFileGuard.h"
 #include "app/shell/DesktopShell.h"
 #include "app/shell/FileChooser.h"
 #include "app/shell/GolfView.h"
@@ -31,7 +32,6 @@
 #include "core/import/Fgwin32.h"
 #include "core/import/SBW.h"
 #include "core/roundlist/CsvExport.h"
-#include "core/roundlist/RemoveRounds.h"
 #include "core/roundlist/RoundListMessages.h"
 
 #include <QApplication>
@@ -48,6 +48,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QScreen>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
@@ -89,7 +90,18 @@ CMainFrame::CMainFrame(CLinksLedgerApp& app) : app_(app), view_(new CGolfView(ap
     connect(view_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { contextMenu_->exec(view_->viewport()->mapToGlobal(pos)); });
     connect(view_, &CGolfView::correctRequested, this, [this] { RunCommand(cmd::kRoundCorrect); });
-    connect(view_, &CGolfView::checksChangedByUser, this, &CMainFrame::AfterCheckChange);
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session ends (log-out, shut-down): settings are written, and unsaved changes
+    // are offered for saving when the session lets us ask (cancelling stops the log-out).
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        app_.SaveSessionState();
+        if (app_.Doc().IsModified() && manager.allowsInteraction()) {
+            const bool go = SaveModified();
+            manager.release();
+            if (!go) manager.cancel();
+        }
+    });
+#endif
     DocumentChanged();
 }
 
@@ -105,6 +117,11 @@ void CMainFrame::CreateActions() {
         a->setStatusTip(CommandPrompt(info));
         a->setToolTip(CommandToolTip(info));
         if (info.shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(info.shortcut)));
+        // The other keys the desktops use for the same commands (the menu shows the first).
+        if (id == cmd::kEditUndo)
+            a->setShortcuts({a->shortcut(), QKeySequence(QStringLiteral("Alt+Backspace"))});
+        if (id == cmd::kEditRedo)
+            a->setShortcuts({a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
         if (info.icon) a->setIcon(QIcon(QString::fromLatin1(info.icon)));
         // Accelerators apply wherever the focus is in the main window (the list included).
         a->setShortcutContext(Qt::WindowShortcut);
@@ -148,6 +165,8 @@ bool CMainFrame::RunCommand(int id) {
             QApplication::restoreOverrideCursor();
         CMessages::Error(this, failure + QStringLiteral("\n開いているデータはそのままです。"));
     }
+    // A command that changed a setting has it written at once.
+    app_.WriteSettingsIfChanged();
     return true;
 }
 
@@ -165,6 +184,8 @@ void CMainFrame::InstallCommands() {
     SetCommandHandler(cmd::kFileSavePdf, [this] { OnFileSavePdf(); });
     SetCommandHandler(cmd::kFilePageSetup, [this] { OnFilePageSetup(); });
     SetCommandHandler(cmd::kAppExit, [this] { close(); });
+    SetCommandHandler(cmd::kEditUndo, [this] { UndoRedo(true); });
+    SetCommandHandler(cmd::kEditRedo, [this] { UndoRedo(false); });
     SetCommandHandler(cmd::kRoundDelete, [this] { OnDelete(); });
     SetCommandHandler(cmd::kSelectAll, [this] { view_->SelectAll(); });
     SetCommandHandler(cmd::kSelectInvert, [this] { view_->InvertSelection(); });
@@ -224,6 +245,10 @@ void CMainFrame::CreateMenus() {
     }
     recentSeparator_ = m->addSeparator();
     add(m, cmd::kAppExit);
+
+    m = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    for (int id : {cmd::kEditUndo, cmd::kEditRedo})
+        add(m, id);
 
     m = menuBar()->addMenu(QStringLiteral("表示(&V)"));
     add(m, cmd::kHeaderCustom);
@@ -370,12 +395,65 @@ void CMainFrame::UpdateCommandVisibility() {
 // ---- document -------------------------------------------------------------------------------
 
 QString CMainFrame::DocumentTitle() const {
+    if (!untitledName_.isEmpty()) return untitledName_;
     return QFileInfo(FromNativePath(app_.Doc().PathName())).fileName();
 }
 
 void CMainFrame::DocumentChanged() {
-    setWindowTitle(DocumentTitle() + QStringLiteral("[*] - LinksLedger"));
+    setWindowTitle(DocumentTitle() + (readOnly_ ? QStringLiteral(" (読み取り専用)") : QString()) +
+                   QStringLiteral("[*] - LinksLedger"));
     setWindowModified(app_.Doc().IsModified());
+    UpdateUndoCommands();
+}
+
+void CMainFrame::UpdateUndoCommands() {
+    const CUndoHistory& h = app_.History();
+    const auto update = [this](int id, bool can, const std::string& name) {
+        QAction* a = Action(id);
+        const CCommandInfo* info = FindCommand(id);
+        if (!a || !info) return;
+        const QString menu = QString::fromUtf8(info->menuText);
+        const QString tip = CommandToolTip(*info);
+        const QString what = QString::fromUtf8(name.c_str());
+        a->setEnabled(can);
+        a->setText(can && !what.isEmpty() ? menu + QStringLiteral(": ") + what : menu);
+        a->setToolTip(can && !what.isEmpty() ? tip + QStringLiteral(": ") + what : tip);
+    };
+    update(cmd::kEditUndo, h.CanUndo(), h.UndoName());
+    update(cmd::kEditRedo, h.CanRedo(), h.RedoName());
+}
+
+void CMainFrame::UndoRedo(bool undo) {
+    CUndoHistory& h = app_.History();
+    if (undo ? !h.CanUndo() : !h.CanRedo()) return;
+    app_.NoteUntrackedChange();
+    const QString name = QString::fromUtf8((undo ? h.UndoName() : h.RedoName()).c_str());
+    std::exception_ptr failure;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    view_->ChangeList([&] {
+        try {
+            CDocTarget target = app_.Target();
+            if (undo)
+                h.Undo(target);
+            else
+                h.Redo(target);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    QApplication::restoreOverrideCursor();
+    if (failure) {
+        // A step that could not finish leaves a state no other step fits: start afresh.
+        h.Clear();
+        h.ForgetClean();
+        app_.SyncModified();
+        std::rethrow_exception(failure);
+    }
+    app_.SyncModified();
+    view_->ShowFirstSelected();
+    statusBar()->showMessage(
+        (undo ? QStringLiteral("元に戻しました: ") : QStringLiteral("やり直しました: ")) + name,
+        5000);
 }
 
 void CMainFrame::NewDocument() {
@@ -384,10 +462,14 @@ void CMainFrame::NewDocument() {
         doc.Reset(true);
         app_.List().Clear();
     });
-    doc.SetModified(false);
     doc.SetPathName(NativePath(app_.Environment().documents + QStringLiteral("/ScoreData.lld")));
     untitled_ = true;
-    DocumentChanged();
+    untitledName_.clear();
+    readOnly_ = false;
+    guard_.Release();
+    guard_.Forget();
+    app_.History().Clear();
+    app_.SyncModified();
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
@@ -400,11 +482,29 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     loaded.jga = doc.jga;
     loaded.fgolf = doc.fgolf;
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // Another running program that has the file open holds its lock: it may write it at any
+    // time, so this one only reads it.
+    CDataFileGuard::CAttempt lock;
+    bool readOnly = false;
+    const bool sameFile = !guard_.LockedPath().isEmpty() && guard_.LockedPath() == absolute;
+    if (!sameFile && QFileInfo::exists(absolute)) {
+        lock = CDataFileGuard::TryLock(absolute);
+        if (lock.result == CDataFileGuard::ELock::HeldByOther) {
+            if (!CMessages::Ask(this, QStringLiteral("%1 は、ほかの LinksLedger で開かれています。"
+                                                     "\n\n読み取り専用で開きますか？")
+                                          .arg(absolute)))
+                return false;
+            readOnly = true;
+        }
+    }
     CLoadResult r = LoadDocumentFile(loaded, NativePath(absolute), false);
     if (!r.ok()) {
         CMessages::Error(this, ErrorText(r.status, absolute));
         return false;
     }
+    if (!sameFile) guard_.Hold(absolute, std::move(lock));
+    guard_.Remember(absolute);
+    readOnly_ = readOnly;
     loaded.SetPathName(NativePath(absolute));
     loaded.SetModified(false);
     view_->ChangeList([&] {
@@ -412,9 +512,11 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
         app_.List().Fill(doc, app_.Settings().setting.saveCheck);
     });
     untitled_ = false;
+    untitledName_.clear();
+    app_.History().Clear();
     if (!doc.rounds.empty()) view_->SortListByDate();
     AddRecentFile(absolute);
-    DocumentChanged();
+    app_.SyncModified();
     return true;
 }
 
@@ -425,7 +527,7 @@ bool CMainFrame::SaveModified() {
                             EMsgButtons::YesNoCancel)) {
     case EMsgAnswer::Yes: {
         const QString path = FromNativePath(app_.Doc().PathName());
-        if (untitled_ || !QFileInfo(path).isWritable()) return DoSaveAs();
+        if (untitled_ || readOnly_ || !QFileInfo(path).isWritable()) return DoSaveAs();
         return DoSave(path);
     }
     case EMsgAnswer::No:
@@ -437,8 +539,9 @@ bool CMainFrame::SaveModified() {
 
 void CMainFrame::OnFileSave() {
     const QString path = FromNativePath(app_.Doc().PathName());
-    // A new document, a file that is gone or one that cannot be written: ask for a name.
-    if (untitled_ || path.isEmpty() || !QFileInfo(path).isWritable())
+    // A new or read-only document, a file that is gone or one that cannot be written: ask
+    // for a name.
+    if (untitled_ || readOnly_ || path.isEmpty() || !QFileInfo(path).isWritable())
         DoSaveAs();
     else
         DoSave(path);
@@ -460,6 +563,35 @@ bool CMainFrame::DoSaveAs() {
 bool CMainFrame::DoSave(const QString& pathIn) {
     const QString path = QFileInfo(pathIn).absoluteFilePath();
     CGolfDoc& doc = app_.Doc();
+    // A file another running program has open is not written from here.
+    CDataFileGuard::CAttempt lock;
+    const bool sameLock = !guard_.LockedPath().isEmpty() && guard_.LockedPath() == path;
+    if (!sameLock) {
+        lock = CDataFileGuard::TryLock(path);
+        if (lock.result == CDataFileGuard::ELock::HeldByOther) {
+            CMessages::Error(this, QStringLiteral("%1 は、ほかの LinksLedger で開かれているため"
+                                                  "保存できません。\n名前を変えて保存して下さい。")
+                                       .arg(path));
+            return false;
+        }
+    }
+    // The file changed on disk since it was read or written here: someone else's work would be
+    // lost by writing over it.
+    if (guard_.RememberedPath() == path && guard_.ChangedOnDisk()) {
+        switch (CMessages::Show(this, EMsgIcon::Warning,
+                                QStringLiteral("%1 は、開いた後でほかのプログラムによって変更"
+                                               "されています。\n\n上書きすると、その変更は失われ"
+                                               "ます。上書きしますか？")
+                                    .arg(path),
+                                EMsgButtons::OverwriteSaveAsCancel)) {
+        case EMsgAnswer::Yes:
+            break;
+        case EMsgAnswer::No:
+            return DoSaveAs();
+        default:
+            return false;
+        }
+    }
     app_.List().CopyChecksToRounds(doc);
     int error = 0;
     const EFileStatus st = SaveDocumentFile(doc, NativePath(path), &error);
@@ -481,10 +613,15 @@ bool CMainFrame::DoSave(const QString& pathIn) {
         return false;
     }
     doc.SetPathName(NativePath(path));
-    doc.SetModified(false);
     untitled_ = false;
+    untitledName_.clear();
+    readOnly_ = false;
+    if (!sameLock) guard_.Hold(path, std::move(lock));
+    guard_.Remember(path);
+    statusBar()->clearMessage();
+    app_.History().MarkClean();
     AddRecentFile(path);
-    DocumentChanged();
+    app_.SyncModified();
     return true;
 }
 
@@ -516,20 +653,22 @@ void CMainFrame::OnAppend() {
     if (!chosen) return;
     CGolfDoc& doc = app_.Doc();
     CLoadResult r;
+    CDocEdit edit = app_.BeginEdit(step::kAppend);
+    edit.KeepDictionaries();
     view_->ChangeList([&] {
         r = LoadDocumentFile(doc, NativePath(*chosen), true);
         if (!r.ok()) return;
         // Each appended round's line goes where the round went in the round array.
         for (int i : r.insertedAt)
             app_.List().InsertListItem(doc, i, i, app_.Settings().setting.saveCheck);
+        edit.RoundsInsertedOneByOne(r.insertedAt);
     });
     if (!r.ok()) {
         CMessages::Error(this, ErrorText(r.status, *chosen));
         return;
     }
-    doc.MarkModified();
     view_->SortListByDate();
-    DocumentChanged();
+    app_.Commit(edit);
 }
 
 void CMainFrame::OnAutoLoadFile() {
@@ -553,6 +692,7 @@ void CMainFrame::OnAutoLoadFile() {
 void CMainFrame::AddRecentFile(const QString& path) {
     app_.Settings().AddRecentFile(NativePath(path));
     UpdateRecentFileMenu();
+    app_.WriteSettingsIfChanged();
 }
 
 void CMainFrame::UpdateRecentFileMenu() {
@@ -636,20 +776,22 @@ void CMainFrame::OnDelete() {
         return;
     }
     if (!CMessages::Ask(this, QStringLiteral("削除します。よろしいですか？"))) return;
-    view_->ChangeList([&] { RemoveSelectedRounds(doc, app_.List()); });
-    doc.MarkModified();
-    DocumentChanged();
+    std::vector<int> rounds;
+    for (const CListLine& l : app_.List().lines)
+        if (l.selected) rounds.push_back(l.round);
+    CDocEdit edit = app_.BeginEdit(step::kRoundDelete);
+    int count = 0;
+    view_->ChangeList([&] { count = edit.RemoveRounds(std::move(rounds)); });
+    edit.SetName(CountedStepName(step::kRoundDelete, count));
+    app_.Commit(edit);
 }
 
 void CMainFrame::OnCheck(bool on) {
-    if (view_->SetChecks(on) > 0) AfterCheckChange();
-}
-
-void CMainFrame::AfterCheckChange() {
-    if (app_.Settings().setting.saveCheck == 1) {
-        app_.Doc().MarkModified();
-        DocumentChanged();
-    }
+    CDocEdit edit = app_.BeginEdit(on ? step::kCheckOn : step::kCheckOff);
+    edit.SetChangesFile(app_.Settings().setting.saveCheck == 1);
+    edit.KeepChecks();
+    view_->SetChecks(on);
+    app_.Commit(edit);
 }
 
 void CMainFrame::OnImport(EImportKind kind) {
@@ -673,6 +815,20 @@ void CMainFrame::OnImport(EImportKind kind) {
     req.mustExist = true;
     auto chosen = CFileChooser::Choose(this, req);
     if (!chosen) return;
+
+    // The questions come before anything is read: what the import replaces, then the save
+    // question for unsaved changes.
+    const int replaced = static_cast<int>(app_.Doc().rounds.size());
+    if (replaced > 0 &&
+        !CMessages::Ask(this,
+                        QStringLiteral("インポートすると、開いているデータの %1 件のラウンドと"
+                                       "辞書が、\n%2 のデータに置き換わります。\n"
+                                       "(置き換えた後は「元に戻す」で戻せます)\n\n"
+                                       "インポートしますか？")
+                            .arg(replaced)
+                            .arg(QFileInfo(*chosen).fileName())))
+        return;
+    if (!SaveModified()) return;
 
     // Reading converts every record before the document is touched; a long import shows its
     // progress and can be stopped (nothing is then imported).
@@ -703,16 +859,36 @@ void CMainFrame::OnImport(EImportKind kind) {
                                                                       : EMsgIcon::Warning,
                         QString::fromStdString(ImportMessageText(m)));
     if (!result.ok || result.cancelled) return;
-    // The import replaces the document: unsaved changes are offered for saving first.
-    if (!SaveModified()) return;
+    CDocEdit edit = app_.BeginEdit(std::string(step::kImport) + " (" + info.caption + ")");
     bool applied = false;
     view_->ChangeList([&] {
-        applied = ApplyImport(app_.Doc(), std::move(result));
-        if (applied) app_.List().Fill(app_.Doc(), app_.Settings().setting.saveCheck);
+        edit.TakeContents();
+        try {
+            applied = ApplyImport(app_.Doc(), std::move(result));
+            app_.List().Fill(app_.Doc(), app_.Settings().setting.saveCheck);
+        } catch (...) {
+            // The replaced contents come back before the failure is reported.
+            CUndoStep back = edit.Finish();
+            CDocTarget target = app_.Target();
+            back.Undo(target);
+            throw;
+        }
     });
+    app_.Commit(edit);
     if (!applied) return;
+    // The imported document has no file yet: Save asks for a name, so the data file it
+    // replaced in the window is not overwritten by accident.
+    untitled_ = true;
+    untitledName_ = QStringLiteral("無題");
+    readOnly_ = false;
+    guard_.Release();
+    guard_.Forget();
+    app_.Doc().SetPathName(NativePath(app_.Environment().documents + QLatin1Char('/') +
+                                      QFileInfo(*chosen).completeBaseName() +
+                                      QStringLiteral(".lld")));
+    app_.History().ForgetClean();
     view_->SortListByDate();
-    DocumentChanged();
+    app_.SyncModified();
 }
 
 void CMainFrame::OnExportCsv() {
@@ -828,6 +1004,11 @@ void CMainFrame::RestorePlacement() {
     }
 }
 
+void CMainFrame::StoreSessionState() {
+    view_->StoreColumnWidths();
+    StorePlacement();
+}
+
 void CMainFrame::StorePlacement() {
     auto& s = app_.Settings().setting;
     const QRect normal =
@@ -847,7 +1028,17 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     view_->StoreColumnWidths();
     StorePlacement();
+    guard_.Release();
     event->accept();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Back in the window: say so when the data file was changed by someone else meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && guard_.ChangedOnDisk())
+        statusBar()->showMessage(QStringLiteral("データファイル %1 がほかのプログラムによって"
+                                                "変更されています。保存するときに確認します。")
+                                     .arg(QFileInfo(guard_.RememberedPath()).fileName()));
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

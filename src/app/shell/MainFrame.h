@@ -3,6 +3,7 @@
 // its placement in the settings.
 #pragma once
 
+#include "app/shell/DataFileGuard.h"
 #include "core/import/Import.h"
 
 #include <QMainWindow>
@@ -53,6 +54,9 @@ class CMainFrame : public QMainWindow {
     void DocumentChanged();
     QString DocumentTitle() const;
     bool IsUntitled() const { return untitled_; }
+    // Opened while another running program had the file open: saving asks for another name.
+    bool IsReadOnly() const { return readOnly_; }
+    const CDataFileGuard& FileGuard() const { return guard_; }
 
     // ---- input method ------------------------------------------------------------------------
     // The entry dialogs call these when a field gets the focus: Japanese input on for names and
@@ -64,9 +68,12 @@ class CMainFrame : public QMainWindow {
     // Position and size from the settings when the position lies on a screen.
     void RestorePlacement();
     void StorePlacement();
+    // Placement and column widths into the settings.
+    void StoreSessionState();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -103,7 +110,10 @@ class CMainFrame : public QMainWindow {
     void OnHomePage();
     void OnSupportMail();
     void OnAbout();
-    void AfterCheckChange();
+    // Undoes or redoes the step the history stands at.
+    void UndoRedo(bool undo);
+    // The undo and redo commands name the steps they would take.
+    void UpdateUndoCommands();
 
     CLinksLedgerApp& app_;
     CGolfView* view_;
@@ -116,6 +126,11 @@ class CMainFrame : public QMainWindow {
     std::map<int, QAction*> actions_;
     std::map<int, std::function<void()>> handlers_;
     bool untitled_ = true;
+    // The title of a document that has no file name yet ("無題" after an import); empty for
+    // the proposed name of a new document.
+    QString untitledName_;
+    bool readOnly_ = false;
+    CDataFileGuard guard_;
 };
 
 } // namespace ll::app

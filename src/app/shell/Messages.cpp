@@ -49,11 +49,20 @@ EMsgAnswer CMessages::Show(QWidget* parent, EMsgIcon icon, const QString& text,
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         break;
+    case EMsgButtons::OverwriteSaveAsCancel:
+        // Nothing is overwritten by a hasty Enter.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        break;
     }
     if (auto* b = box.button(QMessageBox::Ok)) b->setText(QStringLiteral("OK"));
     if (auto* b = box.button(QMessageBox::Yes)) b->setText(QStringLiteral("はい(&Y)"));
     if (auto* b = box.button(QMessageBox::No)) b->setText(QStringLiteral("いいえ(&N)"));
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText(QStringLiteral("キャンセル"));
+    if (buttons == EMsgButtons::OverwriteSaveAsCancel) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("上書き(&O)"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("名前を付けて保存(&A)..."));
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return EMsgAnswer::Ok;

@@ -12,7 +12,8 @@ class QWidget;
 namespace ll::app {
 
 enum class EMsgIcon { Information, Warning, Error, Question, None };
-enum class EMsgButtons { Ok, YesNo, YesNoCancel };
+// OverwriteSaveAsCancel: "上書き(&O)" answers Yes, "名前を付けて保存(&A)..." No.
+enum class EMsgButtons { Ok, YesNo, YesNoCancel, OverwriteSaveAsCancel };
 enum class EMsgAnswer { Ok, Yes, No, Cancel };
 
 class CMessages {

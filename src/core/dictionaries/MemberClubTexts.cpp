@@ -10,6 +10,7 @@ namespace {
 // The family of texts for one kind of entry ("グループ", "名前").
 CNamePageTexts KindTexts(const std::string& kind, std::string_view questionTail) {
     CNamePageTexts t;
+    t.kind = kind;
     t.addCaption = kind + "の追加";
     t.addPrompt = "追加したい" + kind + "を入力して下さい。";
     t.modifyNoSelection = "修正したい" + kind + "を選択して下さい。";

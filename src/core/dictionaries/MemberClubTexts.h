@@ -10,6 +10,7 @@ namespace ll {
 
 // The texts that differ between the pages of the editors.
 struct CNamePageTexts {
+    std::string kind;              // "グループ" (names the undo steps: kind + "の削除")
     std::string addCaption;        // "グループの追加"
     std::string addPrompt;         // "追加したいグループを入力して下さい。"
     std::string modifyNoSelection; // "修正したいグループを選択して下さい。"

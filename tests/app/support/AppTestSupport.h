@@ -34,7 +34,7 @@ class CMessageRecorder {
             shown.push_back({icon, text, b});
             if (b == EMsgButtons::Ok) return EMsgAnswer::Ok;
             if (answers.empty())
-                return b == EMsgButtons::YesNoCancel ? EMsgAnswer::Cancel : EMsgAnswer::No;
+                return b == EMsgButtons::YesNo ? EMsgAnswer::No : EMsgAnswer::Cancel;
             EMsgAnswer a = answers.front();
             answers.pop_front();
             return a;
