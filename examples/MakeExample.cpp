@@ -1,5 +1,6 @@
 // Writes a realistic sample data file: three years of rounds of one player on four fictional
-// courses, with companions, bets, clubs, diaries, JGA course ratings and FGOLF yardages.
+// courses, with companions, bets, clubs, diaries, JGA course ratings, FGOLF yardages and the
+// World Handicap System's slopes, nine-hole ratings and stroke indexes.
 // The output is the same on every run (own pseudo-random sequence, fixed dates).
 //
 //   ll_make_example [OUT.lld]        (default: LinksLedgerSample.lld)
@@ -8,6 +9,7 @@
 #include "core/datafile/GolfDoc.h"
 #include "core/text/Cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -313,6 +315,45 @@ CScore MakeRound(CRandom& rnd, int year, int month, int day, int skill, int jgaH
     return r;
 }
 
+// The World Handicap System values of the courses: a slope beside every rating the rounds
+// brought in, nine-hole ratings, and stroke indexes ranked by yardage (odd on the first half,
+// even on the second, as the courses publish them). Rounds played in the rain get a PCC of 1.0.
+void AddWhsValues(CGolfDoc& doc) {
+    const int baseSlopes[] = {128, 134, 119, 138};
+    for (std::size_t k = 0; k < Courses().size(); ++k) {
+        const CourseDef& cd = Courses()[k];
+        const int ci = FindCourse(doc.courses, S(cd.name));
+        if (ci < 0) continue;
+        CCourse& c = doc.courses[static_cast<std::size_t>(ci)];
+        for (const TeeDef& tee : cd.tees) {
+            const int slope = std::clamp(baseSlopes[k] + tee.ratingDelta / 2, 55, 155);
+            for (const CCourseRate& rate : c.rates)
+                if (rate.tee == S(tee.name))
+                    c.slopes.push_back({rate.green, rate.halfA, rate.halfB, rate.tee, slope});
+            for (const char* green : cd.greens)
+                for (const HalfDef& half : cd.halves)
+                    c.nineRates.push_back({S(green), S(half.name), S(tee.name),
+                                           (cd.rating + tee.ratingDelta) / 2, slope});
+        }
+        for (std::size_t h = 0; h < cd.halves.size(); ++h) {
+            const HalfDef& half = cd.halves[h];
+            std::array<int, 9> order = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return half.yards[static_cast<std::size_t>(a)] >
+                       half.yards[static_cast<std::size_t>(b)];
+            });
+            const int hi = FindHalf(c, S(half.name));
+            if (hi < 0) continue;
+            for (int rank = 0; rank < 9; ++rank)
+                c.halves[static_cast<std::size_t>(hi)]
+                    .strokeIndex[static_cast<std::size_t>(order[static_cast<std::size_t>(rank)])] =
+                    static_cast<std::int8_t>(2 * rank + 1 + static_cast<int>(h % 2));
+        }
+    }
+    for (CScore& r : doc.rounds)
+        if (r.weather == 4) r.whs.pcc = 10;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -346,6 +387,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+
+    AddWhsValues(doc);
 
     EFileStatus st = SaveDocumentFile(doc, out);
     if (st != EFileStatus::Ok) {

@@ -22,6 +22,7 @@ enum class EComputeJob : std::uint8_t {
     Jga,         // the JGA estimate and its file
     Fgolf,       // an FGOLF declaration or the notice
     Csv,         // the CSV export in either form
+    Whs,         // the World Handicap System history, whole or up to a day
     Count
 };
 

@@ -1,9 +1,9 @@
 // Writes the generated fuzz seeds: for the data-file reader and each importer a big input of
 // thousands of rounds (1,400 to 3,000: as many as fit in the targets' 1 MB inputs, FGWIN's
-// 3,000 in less) and sixteen small ones, a settings file with over a thousand keys, and for
-// fuzz_compute small documents of every reader with every computation and a big one of each
-// reader. The seeds in fuzz/corpus stay small; these make the big inputs reachable. The output
-// is the same on every run.
+// 3,000 in less) and sixteen small ones, the data files with World Handicap System values, a
+// settings file with over a thousand keys, and for fuzz_compute small documents of every reader
+// with every computation and a big one of each reader. The seeds in fuzz/corpus stay small;
+// these make the big inputs reachable. The output is the same on every run.
 //
 //   ll_make_fuzz_seeds OUTDIR      (writes OUTDIR/<target>/<name>)
 
@@ -163,6 +163,39 @@ CScore MakeRound(CRandom& rnd, const CNames& n, int index, int count) {
     return r;
 }
 
+// World Handicap System values, as the "WHS1" chunk keeps them: a slope beside most ratings,
+// nine-hole ratings, stroke indexes of most halves (now and then one entered twice), and per
+// round now and then a PCC, a rating or slope of its own or "not counted". From a sequence of
+// their own, so that the rest of the document is the same as without them.
+void AddWhsValues(CGolfDoc& doc, std::uint64_t seed) {
+    CRandom rnd(seed ^ 0x5748533155ULL);
+    for (CCourse& c : doc.courses) {
+        for (const CCourseRate& rate : c.rates)
+            if (rnd.Chance(80))
+                c.slopes.push_back({rate.green, rate.halfA, rate.halfB, rate.tee,
+                                    rnd.Chance(2) ? 0 : rnd.Range(55, 155)});
+        for (const CCourseGreen& green : c.greens)
+            for (const CCourseHalf& half : c.halves)
+                if (!c.tees.empty() && rnd.Chance(40))
+                    c.nineRates.push_back({green.name, half.name,
+                                           c.tees[rnd.Next() % c.tees.size()].name,
+                                           rnd.Range(300, 390), rnd.Range(55, 155)});
+        for (std::size_t h = 0; h < c.halves.size(); ++h) {
+            if (rnd.Chance(25)) continue;
+            for (int hole = 0; hole < 9; ++hole)
+                c.halves[h].strokeIndex[static_cast<std::size_t>(hole)] = static_cast<std::int8_t>(
+                    2 * ((hole * 4 + static_cast<int>(h)) % 9) + 1 + static_cast<int>(h % 2));
+            if (rnd.Chance(5)) c.halves[h].strokeIndex[0] = c.halves[h].strokeIndex[1];
+        }
+    }
+    for (CScore& r : doc.rounds) {
+        if (rnd.Chance(5)) r.whs.flags = CScoreWhs::kNotCounted;
+        if (rnd.Chance(15)) r.whs.pcc = static_cast<std::int8_t>(rnd.Range(-10, 30));
+        if (rnd.Chance(10)) r.whs.rating = static_cast<std::int16_t>(rnd.Range(600, 780));
+        if (rnd.Chance(10)) r.whs.slope = static_cast<std::int16_t>(rnd.Range(55, 155));
+    }
+}
+
 CGolfDoc MakeDocument(int rounds, std::uint64_t seed) {
     const CNames names;
     CRandom rnd(seed);
@@ -182,6 +215,7 @@ CGolfDoc MakeDocument(int rounds, std::uint64_t seed) {
     // Stored in date order, as the document keeps them.
     std::stable_sort(doc.rounds.begin(), doc.rounds.end(),
                      [](const CScore& a, const CScore& b) { return a.date < b.date; });
+    AddWhsValues(doc, seed);
     return doc;
 }
 

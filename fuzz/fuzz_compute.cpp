@@ -1,8 +1,8 @@
 // A document from any bytes, read as a data file or through one of the importers, and then one
 // of the computations the program offers run on it: an analysis table or graph of one item and
 // period, the hole view, the round list sorted by one column, head-to-head, a report, a
-// handicap or the CSV export. Each run must finish quickly and within the memory limit,
-// whatever the input.
+// handicap (JGA, FGOLF or the World Handicap System index) or the CSV export. Each run must finish
+// quickly and within the memory limit, whatever the input.
 //
 // An input is a header of four bytes and the document:
 //   byte 0: the reader (data file, SBW95, FGWIN, FGWIN32)
@@ -33,6 +33,8 @@
 #include "core/roundlist/ColumnTable.h"
 #include "core/roundlist/CsvExport.h"
 #include "core/roundlist/RoundList.h"
+#include "core/whs/WhsFields.h"
+#include "core/whs/WhsHistory.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -249,6 +251,23 @@ void Fgolf(const CRun& run, unsigned a, unsigned) {
     }
 }
 
+// The World Handicap System history, of the whole document or up to one round's day, with the
+// index before and after a round's day and the texts of what it found.
+void Whs(const CRun& run, unsigned a, unsigned b) {
+    const auto& rounds = run.doc.rounds;
+    std::optional<std::int32_t> asOf;
+    if ((a & 1) && !rounds.empty()) asOf = rounds[b % rounds.size()].date;
+    const CWhsHistory whs = ComputeWhsHistory(rounds, run.doc.courses, asOf);
+    (void)WhsIndexText(whs.handicapIndex);
+    (void)WhsCapKey(whs.cap);
+    for (std::size_t k = 0; k < whs.rounds.size() && k < 4; ++k)
+        (void)WhsReasonText(whs.rounds[k].reason);
+    if (rounds.empty()) return;
+    const std::int32_t day = rounds[(b + a / 2) % rounds.size()].date;
+    (void)whs.IndexBefore(day);
+    (void)whs.IndexAfter(day);
+}
+
 void Csv(const CRun& run, unsigned a, unsigned) {
     const std::vector<int> shown(kDefaultColumnOrder.begin(), kDefaultColumnOrder.end());
     (void)CsvExport(run.doc, run.list, (a & 2) ? run.order : shown,
@@ -275,6 +294,8 @@ void RunJob(const CRun& run, EComputeJob job, unsigned a, unsigned b) {
         return Jga(run, a, b);
     case EComputeJob::Fgolf:
         return Fgolf(run, a, b);
+    case EComputeJob::Whs:
+        return Whs(run, a, b);
     case EComputeJob::Csv:
         return Csv(run, a, b);
     case EComputeJob::Count:
@@ -318,6 +339,8 @@ void RunEverything(const CRun& run) {
         Jga(run, a, 0);
     for (unsigned a = 0; a < 6; ++a)
         Fgolf(run, a, 0);
+    for (unsigned a = 0; a < 4; ++a)
+        Whs(run, a * 7, a * 13);
     for (unsigned a = 0; a < 4; ++a)
         Csv(run, a, 0);
 }

@@ -37,6 +37,7 @@ void RegisterDataCommands(CLI::App& app, CRunState& state) {
             state.exitCode = kExitFailure;
             return;
         }
+        PrintLoadNotices(r, opt->in);
         std::size_t clubs = 0;
         for (auto& l : doc.clubs.lists)
             clubs += l.size();

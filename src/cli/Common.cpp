@@ -29,9 +29,15 @@ bool LoadOrReport(CGolfDoc& doc, const std::string& path, std::string* versionTa
         PrintError(std::string(FileStatusMessage(r.status)) + " (" + path + ")");
         return false;
     }
+    PrintLoadNotices(r, path);
     doc.SetPathName(path);
     doc.SetModified(false);
     return true;
+}
+
+void PrintLoadNotices(const CLoadResult& result, const std::string& path) {
+    for (const auto& n : result.notices)
+        PrintError(LoadNoticeMessage(n, path));
 }
 
 bool SaveOrReport(const CGolfDoc& doc, const std::string& path) {

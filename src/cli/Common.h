@@ -30,8 +30,10 @@ std::string Out(std::string_view cp932);
 std::string In(std::string_view utf8, std::string_view what);
 
 // Loads a data file; on failure prints the message and returns false. versionTag, when given,
-// receives the tag read.
+// receives the tag read. What a successful load left out is told on stderr.
 bool LoadOrReport(CGolfDoc& doc, const std::string& path, std::string* versionTag = nullptr);
+// Prints the notices of a load that succeeded.
+void PrintLoadNotices(const CLoadResult& result, const std::string& path);
 // Saves; on failure prints the message and returns false.
 bool SaveOrReport(const CGolfDoc& doc, const std::string& path);
 
@@ -43,5 +45,6 @@ void RegisterImportCommands(CLI::App& app, CRunState& state);
 void RegisterReportCommands(CLI::App& app, CRunState& state);
 void RegisterAnalysisCommands(CLI::App& app, CRunState& state);
 void RegisterHeadToHeadCommands(CLI::App& app, CRunState& state);
+void RegisterWhsCommands(CLI::App& app, CRunState& state);
 
 } // namespace ll::cli

@@ -76,6 +76,7 @@ Json CourseToJson(const CCourse& c) {
         hj["name"] = Out(h.name);
         hj["par"] = Ints(h.par);
         hj["backNine"] = h.backNine;
+        hj["strokeIndex"] = Ints(h.strokeIndex);
         halves.push_back(hj);
     }
     j["greens"] = greens;
@@ -104,6 +105,22 @@ Json CourseToJson(const CCourse& c) {
         rates.push_back(rj);
     }
     j["rates"] = rates;
+    Json slopes = Json::array();
+    for (auto& s : c.slopes)
+        slopes.push_back({{"green", Out(s.green)},
+                          {"halfA", Out(s.halfA)},
+                          {"halfB", Out(s.halfB)},
+                          {"tee", Out(s.tee)},
+                          {"slope", s.slope}});
+    j["slopes"] = slopes;
+    Json nineRates = Json::array();
+    for (auto& r : c.nineRates)
+        nineRates.push_back({{"green", Out(r.green)},
+                             {"half", Out(r.half)},
+                             {"tee", Out(r.tee)},
+                             {"rating", r.rating},
+                             {"slope", r.slope}});
+    j["nineRates"] = nineRates;
     return j;
 }
 
@@ -165,6 +182,10 @@ Json RoundToJson(const CScore& r) {
     j["ball"] = Out(r.ball);
     j["diary"] = Out(r.diary);
     j["unchecked"] = r.unchecked;
+    j["whs"] = {{"flags", r.whs.flags},
+                {"pcc", r.whs.pcc},
+                {"rating", r.whs.rating},
+                {"slope", r.whs.slope}};
 
     Json d;
     d["Score18"] = r.Score18();

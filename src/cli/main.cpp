@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     ll::cli::RegisterReportCommands(app, state);
     ll::cli::RegisterAnalysisCommands(app, state);
     ll::cli::RegisterHeadToHeadCommands(app, state);
+    ll::cli::RegisterWhsCommands(app, state);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

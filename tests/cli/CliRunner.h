@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ll::test {
 
@@ -60,7 +61,7 @@ inline std::string Quote(const std::string& s) {
 }
 
 // args are passed through the shell, each quoted.
-inline CRun RunCli(std::initializer_list<std::string> args) {
+inline CRun RunCli(const std::vector<std::string>& args) {
     CTempDir tmp;
     std::string cmd = Quote(LL_CLI_PATH);
     for (const auto& a : args)
@@ -72,6 +73,10 @@ inline CRun RunCli(std::initializer_list<std::string> args) {
     r.out = ReadFile(tmp / "out");
     r.err = ReadFile(tmp / "err");
     return r;
+}
+
+inline CRun RunCli(std::initializer_list<std::string> args) {
+    return RunCli(std::vector<std::string>(args));
 }
 
 } // namespace ll::test

@@ -27,6 +27,14 @@ std::vector<std::pair<std::string, std::string>> Seeds() {
     std::vector<std::pair<std::string, std::string>> out;
     out.push_back({"empty.lld", StoreDocument(CGolfDoc())});
     out.push_back({"one-round.lld", StoreDocument(doc)});
+    // The same with World Handicap System values: the "WHS1" chunk.
+    CGolfDoc whs = doc;
+    CCourse& c = whs.courses[0];
+    c.slopes.push_back({c.greens[0].name, c.halves[0].name, c.halves[1].name, c.tees[0].name, 131});
+    c.nineRates.push_back({c.greens[0].name, c.halves[0].name, c.tees[0].name, 357, 126});
+    c.halves[0].strokeIndex = {7, 3, 17, 1, 11, 5, 15, 9, 13};
+    whs.rounds[0].whs = {CScoreWhs::kNotCounted, 10, 715, 128};
+    out.push_back({"whs.lld", StoreDocument(whs)});
     for (const char* tag : {"V100", "V105", "V111", "V122"}) {
         COldFile f;
         f.tag = tag;

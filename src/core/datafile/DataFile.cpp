@@ -2,12 +2,14 @@
 
 #include "core/datafile/ReadElements.h"
 #include "core/datafile/Stream.h"
+#include "core/datafile/WhsChunk.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +35,38 @@ struct CReadData {
     CClub clubs;
     CJga jga;
     CFGolf fgolf;
+    std::optional<CWhsChunk> whs;
 };
+
+// The "WHS1" body, read from its own bytes so that a damaged one costs only itself.
+void ReadWhs(CReadStream& in, std::uint32_t length, CReadData& data, CLoadResult& result) {
+    std::string body(length, '\0');
+    in.Bytes(body.data(), length);
+    CReadStream bodyIn(body);
+    CWhsChunk chunk;
+    switch (ReadWhsChunk(bodyIn, chunk)) {
+    case EWhsChunkRead::Ok:
+        data.whs = std::move(chunk);
+        break;
+    case EWhsChunkRead::OtherLayout:
+        result.notices.push_back({ELoadNotice::WhsOtherLayout});
+        break;
+    case EWhsChunkRead::Damaged:
+        result.notices.push_back({ELoadNotice::WhsDamaged});
+        break;
+    }
+}
+
+// The chunk's values go to the courses and rounds read, unless it holds another number of
+// rounds: then it cannot be matched to them and is left out as a whole.
+void ApplyWhs(CReadData& data, std::size_t roundsRead, bool keepRounds, CLoadResult& result) {
+    if (!data.whs) return;
+    if (data.whs->rounds.size() != roundsRead) {
+        result.notices.push_back({ELoadNotice::WhsRoundCount, data.whs->rounds.size(), roundsRead});
+        return;
+    }
+    ApplyWhsChunk(*data.whs, data.courses, keepRounds ? &data.rounds : nullptr);
+}
 
 // countedRounds: when given, each round is read into one scratch record and counted there
 // instead of being kept.
@@ -98,6 +131,8 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode,
             } else if (t == "FGL1") {
                 data.fgolf.Read(in, ctx.version);
                 ctx.fgolfSex = data.fgolf.sex;
+            } else if (t == "WHS1") {
+                ReadWhs(in, length, data, result);
             } else {
                 in.Skip(length);
             }
@@ -114,6 +149,8 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode,
                 doc.AddRoundToDictionaries(r);
             }
         } else {
+            ApplyWhs(data, countedRounds ? *countedRounds : data.rounds.size(), !countedRounds,
+                     result);
             if (ctx.version < kV122) {
                 for (auto& r : data.rounds) {
                     r.fgolfHandicap = kNoHandicap;
@@ -132,11 +169,13 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode,
     } catch (const CStreamError&) {
         result.status = EFileStatus::Damaged;
         result.insertedAt.clear();
+        result.notices.clear();
         if (countedRounds) *countedRounds = 0;
     } catch (const std::bad_alloc&) {
         if (countedRounds) *countedRounds = 0;
         result.status = EFileStatus::OutOfMemory;
         result.insertedAt.clear();
+        result.notices.clear();
     }
     return result;
 }
@@ -222,6 +261,21 @@ const char* FileStatusMessage(EFileStatus status) {
     return "";
 }
 
+std::string LoadNoticeMessage(const CLoadNotice& notice, std::string_view fileName) {
+    const std::string file(fileName);
+    switch (notice.what) {
+    case ELoadNotice::WhsRoundCount:
+        return file + " のWHSデータ（" + std::to_string(notice.found) +
+               "ラウンド分）はスコアデータ（" + std::to_string(notice.expected) +
+               "ラウンド）と数が合わないため、読み込みませんでした。";
+    case ELoadNotice::WhsDamaged:
+        return file + " のWHSデータが壊れているため、読み込みませんでした。";
+    case ELoadNotice::WhsOtherLayout:
+        return file + " のWHSデータは新しい形式のため、読み込みませんでした。";
+    }
+    return {};
+}
+
 int VersionOfTag(std::string_view tag) {
     for (const auto& v : kVersions)
         if (tag == v.tag) return v.version;
@@ -285,6 +339,9 @@ std::string StoreDocument(const CGolfDoc& doc) {
     });
     WriteChunk(out, "MEM1", [&] { WriteMembers(out, doc.members); });
     WriteChunk(out, "CLB1", [&] { doc.clubs.Write(out); });
+    // Only when there is something to keep: a document without these values keeps the bytes
+    // it always had.
+    if (HasWhsData(doc)) WriteChunk(out, "WHS1", [&] { WriteWhsChunk(out, doc); });
     out.Tag("EOF!");
     out.U32(0);
     return out.Take();

@@ -4,6 +4,7 @@
 
 #include "core/datafile/GolfDoc.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,10 +24,26 @@ enum class EFileStatus {
 // The message shown for a status (UTF-8), empty for Ok.
 const char* FileStatusMessage(EFileStatus status);
 
+// Something a successful read left out, to be told to the user with the file's name.
+enum class ELoadNotice {
+    WhsRoundCount,  // "WHS1" holds another number of rounds than "SCR1": ignored
+    WhsDamaged,     // "WHS1" ends inside its values: ignored
+    WhsOtherLayout, // "WHS1" of a layout this program does not know: ignored
+};
+struct CLoadNotice {
+    ELoadNotice what = ELoadNotice::WhsRoundCount;
+    std::uint64_t found = 0;    // WhsRoundCount: rounds in "WHS1"
+    std::uint64_t expected = 0; // WhsRoundCount: rounds read
+    bool operator==(const CLoadNotice&) const = default;
+};
+// The notice (UTF-8), naming the file as given.
+std::string LoadNoticeMessage(const CLoadNotice& notice, std::string_view fileName);
+
 struct CLoadResult {
     EFileStatus status = EFileStatus::Ok;
-    std::string versionTag; // as read, e.g. "V120"
-    int version = 0;        // its number, e.g. 12000
+    std::vector<CLoadNotice> notices; // only with status Ok
+    std::string versionTag;           // as read, e.g. "V120"
+    int version = 0;                  // its number, e.g. 12000
     // Append mode: the index each appended round was inserted at, in insertion order
     // (indices as they were at the moment of each insertion).
     std::vector<int> insertedAt;

@@ -1,5 +1,7 @@
 #include "core/dictionaries/CourseDictionary.h"
 
+#include "core/dictionaries/WhsCourseNames.h"
+
 #include <cctype>
 #include <climits>
 
@@ -83,8 +85,11 @@ void EraseEntry(CGolfDoc& doc, CCourseListRef where, int index) {
     }
     CCourse* c = AlignedCourse(doc, where);
     if (!c) return;
+    const std::vector<std::string> names = CourseListNames(doc.courses, where);
+    if (index < 0 || index >= static_cast<int>(names.size())) return;
     VisitList(doc.courses, where, [&](auto& v) { EraseAt(v, index); });
     VisitYards(*c, where.list, [&](auto& v) { EraseAt(v, index); });
+    DropWhsNames(*c, where.list, names[static_cast<std::size_t>(index)]);
 }
 
 ECourseEditStatus CheckIndex(const CGolfDoc& doc, CCourseListRef where, int index) {
@@ -236,6 +241,9 @@ CRenameCourseEntry::CResult CRenameCourseEntry::Apply(CGolfDoc& doc, CRoundList&
         if (j < at) --at;
     }
     VisitList(doc.courses, where, [&](auto& v) { v[static_cast<std::size_t>(at)].name = newName; });
+    if (where.list != ECourseList::Course)
+        CarryWhsNames(doc.courses[static_cast<std::size_t>(where.course)], where.list, oldName,
+                      newName);
 
     const std::string courseName = where.list == ECourseList::Course
                                        ? std::string()
@@ -438,9 +446,12 @@ std::string_view CourseRateFieldMessage(ECourseRateField field) {
 // ---- rebuild --------------------------------------------------------------------------------
 
 void RebuildCourseDictionary(CGolfDoc& doc) {
+    const CourseList before = std::move(doc.courses);
     doc.courses.clear();
     for (const CScore& r : doc.rounds)
         UpdateCourseFromRound(doc.courses, r);
+    // The rounds do not hold what was typed for the handicap system: it stays where its names do.
+    KeepWhsValues(before, doc.courses);
     doc.MarkModified();
 }
 

@@ -59,7 +59,8 @@ struct CAddCourseEntry {
 // Renames an entry and, in the rounds of the list's lines, every use of the old name; the
 // lines of the changed rounds become selected, all others unselected. When another entry
 // already has the new name it is removed first (with its yardages, or with the whole course),
-// so the renamed entry keeps its own data under the taken name.
+// so the renamed entry keeps its own data under the taken name. Its slopes, nine-hole ratings
+// and stroke indexes go along with it.
 struct CRenameCourseEntry {
     CCourseListRef where;
     int index = -1;
@@ -73,7 +74,8 @@ struct CRenameCourseEntry {
     CResult Apply(CGolfDoc& doc, CRoundList& list) const;
 };
 
-// Removes an entry (a green, half or tee with its yardages); the rounds stay as they are.
+// Removes an entry (a green, half or tee with its yardages and the slopes, nine-hole ratings
+// and stroke indexes that name it); the rounds stay as they are.
 struct CDeleteCourseEntry {
     CCourseListRef where;
     int index = -1;
@@ -155,7 +157,9 @@ std::string_view CourseRateFieldMessage(ECourseRateField field);
 // ---- rebuild --------------------------------------------------------------------------------
 
 // Empties the course dictionary and builds it again from every round in the order of the
-// round array (as adding each round does, without hole-number flags).
+// round array (as adding each round does, without hole-number flags). The World Handicap
+// System values typed into the dictionary (slopes, nine-hole ratings, stroke indexes) are kept
+// where the rebuilt course still has their names.
 void RebuildCourseDictionary(CGolfDoc& doc);
 
 // Texts of the editor (UTF-8).

@@ -114,6 +114,34 @@ int FindCourseRate(const CCourse& c, std::string_view green, std::string_view ha
     return -1;
 }
 
+int FindCourseSlope(const CCourse& c, std::string_view green, std::string_view halfA,
+                    std::string_view halfB, std::string_view tee) {
+    for (std::size_t i = 0; i < c.slopes.size(); ++i) {
+        const auto& s = c.slopes[i];
+        if (s.green != green || s.tee != tee) continue;
+        if ((s.halfA == halfA && s.halfB == halfB) || (s.halfA == halfB && s.halfB == halfA))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int FindCourseNineRate(const CCourse& c, std::string_view green, std::string_view half,
+                       std::string_view tee) {
+    for (std::size_t i = 0; i < c.nineRates.size(); ++i) {
+        const auto& r = c.nineRates[i];
+        if (r.green == green && r.half == half && r.tee == tee) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CCourse::HasWhsData() const {
+    if (!slopes.empty() || !nineRates.empty()) return true;
+    for (const auto& h : halves)
+        for (auto si : h.strokeIndex)
+            if (si != 0) return true;
+    return false;
+}
+
 CCourse DefaultCourse(std::string_view name) {
     static const std::vector<std::string> greens = {text::Sjis("ベント"), text::Sjis("コーライ")};
     static const std::vector<std::string> tees = {text::Sjis("バック"), text::Sjis("レギュラー"),

@@ -33,6 +33,9 @@ class CCourseHalf {
     std::string name;
     std::array<std::int8_t, 9> par;
     std::int32_t backNine = 0; // 1: holes numbered 10..18 on the score sheet
+    // World Handicap System stroke index of each hole, 1..18; 0 = not entered. Not part of the
+    // stored course record (kept in the "WHS1" chunk).
+    std::array<std::int8_t, 9> strokeIndex{};
     bool operator==(const CCourseHalf&) const = default;
 };
 
@@ -41,6 +44,24 @@ class CCourseRate {
     std::string green, halfA, halfB, tee;
     std::int32_t rating = -1; // tenths
     bool operator==(const CCourseRate&) const = default;
+};
+
+// Slope rating of one green, pair of halves (in either order) and tee: the 18 holes whose
+// course rating is the CCourseRate of the same names.
+class CCourseSlope {
+  public:
+    std::string green, halfA, halfB, tee;
+    std::int32_t slope = 0;
+    bool operator==(const CCourseSlope&) const = default;
+};
+
+// Course rating and slope of one green, half and tee played as nine holes.
+class CCourseNineRate {
+  public:
+    std::string green, half, tee;
+    std::int32_t rating = -1; // tenths
+    std::int32_t slope = 0;
+    bool operator==(const CCourseNineRate&) const = default;
 };
 
 class CYardHalf {
@@ -70,6 +91,12 @@ class CCourse {
     std::vector<CCourseTee> tees;
     std::vector<CCourseHalf> halves;
     std::vector<CYardGreen> yardTable; // [green].tees[tee].halves[half].yards[hole]
+    // World Handicap System values, kept in the "WHS1" chunk rather than the course record.
+    std::vector<CCourseSlope> slopes;
+    std::vector<CCourseNineRate> nineRates;
+
+    // Whether the course holds any World Handicap System value.
+    bool HasWhsData() const;
 
     void Read(CReadStream& in, int version);
     void Write(CWriteStream& out) const;
@@ -89,6 +116,12 @@ std::optional<CCourseHalf> FindCourseHalf(const CourseList& courses, std::string
                                           std::string_view halfName);
 int FindCourseRate(const CCourse& course, std::string_view green, std::string_view halfA,
                    std::string_view halfB, std::string_view tee);
+// Index of the first slope of the green, the two halves (in either order) and the tee, or -1.
+int FindCourseSlope(const CCourse& course, std::string_view green, std::string_view halfA,
+                    std::string_view halfB, std::string_view tee);
+// Index of the first nine-hole rating of the green, half and tee, or -1.
+int FindCourseNineRate(const CCourse& course, std::string_view green, std::string_view half,
+                       std::string_view tee);
 
 CCourse DefaultCourse(std::string_view name);
 void ResizeYardTable(CCourse& course);

@@ -13,6 +13,21 @@ namespace ll {
 
 class CCourse;
 
+// What a round was played under for the World Handicap System. Kept beside the round's own
+// record (in the "WHS1" chunk), so a reader of the older layout sees the round unchanged.
+struct CScoreWhs {
+    static constexpr std::uint8_t kNotCounted = 1; // flags bit 0: not used for the handicap
+
+    std::uint8_t flags = 0;
+    std::int8_t pcc = 0;      // playing conditions calculation, tenths
+    std::int16_t rating = -1; // course rating in tenths; -1: take the course's
+    std::int16_t slope = 0;   // slope rating; 0: take the course's
+
+    bool Counts() const { return (flags & kNotCounted) == 0; }
+    bool IsDefault() const { return *this == CScoreWhs(); }
+    bool operator==(const CScoreWhs&) const = default;
+};
+
 // State a read keeps from record to record: the file's version number, the bunker-conversion
 // flag and the member's sex used by the FGOLF rating of very old rounds.
 struct CReadContext {
@@ -75,6 +90,7 @@ class CScore {
     std::string ball;
     std::string diary;
     std::int32_t unchecked = 0;
+    CScoreWhs whs; // not part of the stored round record
 
     // Club field of category i (0 driver ... 7 ball).
     const std::string& ClubField(int i) const;
