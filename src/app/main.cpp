@@ -1,12 +1,11 @@
 // The desktop program: start-up, the message loop, and the settings written at exit.
+#include "app/shell/GuardedApplication.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/StopSignals.h"
 #include "app/shell/Translations.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
+    ll::app::CGuardedApplication qapp(argc, argv);
     ll::app::InstallQtTranslations(qapp);
     ll::app::CLinksLedgerApp app;
     // Asked to stop (log-out without a session manager, kill, a closed terminal): the settings

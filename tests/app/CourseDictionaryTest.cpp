@@ -280,6 +280,74 @@ class CourseDictionaryTest : public QObject {
         QVERIFY(f.Doc().IsModified());
         f.messages.answers = {EMsgAnswer::No};
     }
+
+    void refusalsSayWhyAndKeysDoWhatTheySay() {
+        CAppFixture f;
+        QVERIFY(StartWith(f, Rounds()));
+        CEditCourse dlg(*f.app, &f.Frame());
+        dlg.show();
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        for (int tab = 0; tab < dlg.Tabs()->count(); ++tab) {
+            dlg.Tabs()->setCurrentIndex(tab);
+            QCOMPARE(MnemonicClashes(&dlg), QStringList());
+        }
+        dlg.Tabs()->setCurrentIndex(0);
+        QListWidget* courses = NameList(dlg, ECoursePage::Course);
+        courses->setFocus();
+        // The first Down selects the first entry.
+        QTest::keyClick(courses, Qt::Key_Down);
+        QCOMPARE(courses->currentRow(), 0);
+        QVERIFY(courses->currentItem()->isSelected());
+
+        // A name of blanks only is no name.
+        TypeIntoNextEntry(QStringLiteral("　 "));
+        QTest::mouseClick(dlg.Page(ECoursePage::Course)->findChild<QPushButton*>("add"),
+                          Qt::LeftButton);
+        QCOMPARE(f.messages.Texts(), QStringList{"コースを入力して下さい。"});
+        QCOMPARE(Texts(courses), (QStringList{"Ａ", "Ｂ"}));
+
+        // A renamed green takes its rating along: the rating page names the new green.
+        QListWidget* greens = NameList(dlg, ECoursePage::Green);
+        SelectByKeys(greens, QStringLiteral("ベント"));
+        f.messages.answers = {EMsgAnswer::Yes};
+        TypeIntoNextEntry(QStringLiteral("ベント２"));
+        QTest::keyClick(greens, Qt::Key_Return);
+        auto* rates = qobject_cast<QTreeWidget*>(dlg.Page(ECoursePage::Rate)->List());
+        QCOMPARE(rates->topLevelItem(0)->text(0), QStringLiteral("ベント２"));
+        QCOMPARE(f.Doc().courses[0].rates[0].green, S("ベント２"));
+
+        // A rating outside 50.0 to 90.0, negative or far too large, is refused by its range.
+        f.messages.Clear();
+        dlg.Tabs()->setCurrentIndex(4);
+        dlg.Page(ECoursePage::Rate)->Select(0);
+        OnDialog(QStringLiteral("EditCourseRate"), [&](QDialog* d) {
+            auto* rating = d->findChild<QLineEdit*>(QStringLiteral("rating"));
+            for (const char* typed : {"999.9", "-1", "49.9"}) {
+                rating->setFocus();
+                rating->selectAll();
+                TypeText(rating, QString::fromLatin1(typed));
+                QTest::keyClick(rating, Qt::Key_Return);
+                QVERIFY(d->isVisible());
+                QCOMPARE(d->focusWidget(), rating);
+            }
+            rating->selectAll();
+            TypeText(rating, QStringLiteral("90.0"));
+            QTest::keyClick(rating, Qt::Key_Return);
+        });
+        QTest::keyClick(rates, Qt::Key_Return);
+        const QString range =
+            QStringLiteral("コースレートは 50.0 から 90.0 の間で入力して下さい。");
+        QCOMPARE(f.messages.Texts(), (QStringList{range, range, range}));
+        QCOMPARE(f.Doc().courses[0].rates[0].rating, 900);
+
+        // Alt+X closes; Alt+C, whether "修正" is enabled or not, never does.
+        dlg.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!dlg.isVisible());
+        f.messages.answers = {EMsgAnswer::No};
+    }
 };
 
 QTEST_MAIN(CourseDictionaryTest)

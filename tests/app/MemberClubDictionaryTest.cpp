@@ -356,6 +356,57 @@ class MemberClubDictionaryTest : public QObject {
         QTest::keyClick(dlg.findChild<QPushButton*>(QStringLiteral("rebuild")), Qt::Key_Return);
         QVERIFY(!dlg.isVisible());
     }
+
+    void refusedNamesAndCharactersSayWhyAndKeepWhatWasTyped() {
+        CAppFixture f;
+        QVERIFY(StartWith(f, Sample()));
+        CEditMember members(f.Frame(), *f.app);
+        members.show();
+        members.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&members));
+        for (int tab = 0; tab < 2; ++tab) {
+            members.Tabs()->setCurrentIndex(tab);
+            QCOMPARE(MnemonicClashes(&members), QStringList());
+        }
+        members.Tabs()->setCurrentIndex(0);
+        CNameListPage* groups = members.GroupsPage();
+        // "(非登録)" marks companions kept out of the dictionary: its own message.
+        AnswerEntry(QStringLiteral("(非登録)"));
+        QTest::mouseClick(Button(groups, "add"), Qt::LeftButton);
+        AnswerEntry(QStringLiteral("　 "));
+        QTest::mouseClick(Button(groups, "add"), Qt::LeftButton);
+        QCOMPARE(f.messages.Texts(), (QStringList{"'(非登録)' はグループ名に使えません。",
+                                                  "グループを入力して下さい。"}));
+        QCOMPARE(f.Doc().members.size(), std::size_t{4});
+        // Alt+X closes ("修正" keeps C to itself, enabled or not).
+        members.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&members));
+        QTest::keyClick(&members, Qt::Key_X, Qt::AltModifier);
+        QTRY_VERIFY(!members.isVisible());
+
+        // The club editor's entry: a refused character is named where it is typed, the
+        // dialog stays open with the rest, and OK takes the rest.
+        f.messages.Clear();
+        CEditClub clubs(f.Frame(), *f.app);
+        clubs.show();
+        QCOMPARE(MnemonicClashes(&clubs), QStringList());
+        CNameListPage* drivers = clubs.Page(0);
+        bool stayed = false;
+        OnNextDialog([&](QDialog* d) {
+            auto* field = qobject_cast<CEditString*>(d)->Field();
+            TypeText(field, QStringLiteral("ドラ\U0001F600イバー"));
+            stayed = d->isVisible() && field->text() == QStringLiteral("ドライバー");
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        QTest::mouseClick(Button(drivers, "add"), Qt::LeftButton);
+        QVERIFY(stayed);
+        QCOMPARE(f.messages.shown.size(), 1);
+        QVERIFY(f.messages.shown[0].text.startsWith(
+            QStringLiteral("「\U0001F600」は記録できない文字です。")));
+        QCOMPARE(Items(drivers->List()), QStringList{"ドライバー"});
+        QCOMPARE(f.Doc().clubs.lists[0], std::vector<std::string>{S("ドライバー")});
+        f.messages.answers = {EMsgAnswer::No};
+    }
 };
 
 QTEST_MAIN(MemberClubDictionaryTest)

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 using namespace ll;
@@ -210,6 +211,40 @@ class SelectionDialogTest : public QObject {
                                    : QStringLiteral("データが見つかりませんでした。")});
         QCOMPARE(f.messages.shown.front().icon, EMsgIcon::Information);
         QVERIFY(!f.Doc().IsModified()); // "SaveCheck" off
+    }
+
+    void everyKeyIsUniqueAndAltSSelects() {
+        CAppFixture f;
+        QVERIFY(StartWith(f, Fixture()));
+        QStringList clashes;
+        OnNextDialog([&](QDialog* d) {
+            // A failed check closes the dialog, so the command returns and the test ends.
+            const auto close = qScopeGuard([d] {
+                if (d->isVisible()) d->reject();
+            });
+            auto* s = static_cast<CSelect*>(d);
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            for (ESelectType t : {ESelectType::Course, ESelectType::Score, ESelectType::Member,
+                                  ESelectType::Text, ESelectType::Period}) {
+                Press(s->TypeButton(t));
+                clashes << MnemonicClashes(d);
+            }
+            // The arrow keys select within a group: Down from "今年" to "昨年".
+            auto* thisYear = Child<QRadioButton>(s->Page(ESelectType::Period), "thisYear");
+            Press(thisYear);
+            QTest::keyClick(thisYear, Qt::Key_Down);
+            QVERIFY(!thisYear->isChecked());
+            QCOMPARE(d->focusWidget()->objectName(), QStringLiteral("lastYear"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Up);
+            QVERIFY(thisYear->isChecked());
+            // The key clicks "選択(&S)" the way a click is animated.
+            QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+            QTRY_VERIFY(!d->isVisible());
+        });
+        QVERIFY(f.Frame().RunCommand(cmd::kSelectCheck));
+        QCOMPARE(clashes, QStringList());
+        QCOMPARE(f.messages.Texts(), QStringList{"2 件のデータが見つかりました。"});
     }
 
     void conditionsKeptAndSettingsFollowed() {

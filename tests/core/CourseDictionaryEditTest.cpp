@@ -159,7 +159,7 @@ TEST_P(CourseDictionaryRename, RenamesTheEntryAndEveryRoundThatUsesIt) {
         EXPECT_EQ(got, std::vector<std::string>(c.after[i].begin(), c.after[i].end()))
             << "round " << i;
     }
-    // Only the name changed in the dictionary; the ratings keep their texts.
+    // Only the name changed in the dictionary, and the ratings that name the entry follow it.
     EXPECT_EQ(f.Names(where)[static_cast<std::size_t>(op.index)], c.newName);
     auto expected = before;
     auto& e = c.list == ECourseList::Course  ? expected[static_cast<std::size_t>(op.index)].name
@@ -173,6 +173,15 @@ TEST_P(CourseDictionaryRename, RenamesTheEntryAndEveryRoundThatUsesIt) {
                                                   .tees[static_cast<std::size_t>(op.index)]
                                                   .name;
     e = S(c.newName);
+    if (c.list != ECourseList::Course) {
+        for (CCourseRate& r : expected[static_cast<std::size_t>(where.course)].rates) {
+            std::string* fields[] = {&r.green, &r.halfA, &r.halfB, &r.tee};
+            const bool carries[] = {c.list == ECourseList::Green, c.list == ECourseList::Half,
+                                    c.list == ECourseList::Half, c.list == ECourseList::Tee};
+            for (int k = 0; k < 4; ++k)
+                if (carries[k] && *fields[k] == S(c.oldName)) *fields[k] = S(c.newName);
+        }
+    }
     EXPECT_EQ(f.doc.courses, expected);
 }
 
@@ -243,6 +252,7 @@ TEST(CourseDictionaryRenameChecks, EmptySameNameAndMissingEntryChangeNothing) {
         ECourseEditStatus want;
     } cases[] = {
         {{greens, bent, ""}, ECourseEditStatus::EmptyName},
+        {{greens, bent, " \x81\x40\t"}, ECourseEditStatus::BlankName},
         {{greens, bent, S("ベント")}, ECourseEditStatus::SameName},
         {{greens, 99, S("新")}, ECourseEditStatus::NoEntry},
         {{{ECourseList::Tee, 99}, 0, S("新")}, ECourseEditStatus::NoList},
@@ -297,6 +307,8 @@ TEST(CourseDictionaryAdd, AppendsRefusesDuplicatesAndSizesTheYardTable) {
     const CCourseListRef tees = f.Ref(ECourseList::Tee, "Ａ");
     EXPECT_EQ((CAddCourseEntry{tees, S("バック")}.Check(f.doc)), ECourseEditStatus::AlreadyExists);
     EXPECT_EQ((CAddCourseEntry{tees, ""}.Check(f.doc)), ECourseEditStatus::EmptyName);
+    EXPECT_EQ((CAddCourseEntry{tees, S("　")}.Check(f.doc)), ECourseEditStatus::BlankName);
+    EXPECT_EQ((CAddCourseEntry{tees, S(" レギュラー")}.Check(f.doc)), ECourseEditStatus::Ok);
     EXPECT_EQ((CAddCourseEntry{{ECourseList::Course}, S("Ｃ")}.Check(f.doc)),
               ECourseEditStatus::AlreadyExists);
     EXPECT_FALSE(f.doc.IsModified());
@@ -477,6 +489,76 @@ TEST(CourseDictionaryRates, RatingTextReadsTenthsTruncatedAndShowsOneDecimal) {
     EXPECT_EQ(FormatCourseRating(702), "70.2");
     EXPECT_EQ(FormatCourseRating(5), "0.5");
     EXPECT_EQ(FormatCourseRating(-1), "");
+}
+
+TEST(CourseDictionaryRates, RenamedGreenHalfAndTeeTakeTheirRatingsAlong) {
+    CFixture f;
+    const int a = f.CourseIndex("Ａ");
+    auto& rates = f.Course("Ａ").rates; // 701: ベント, ＯＵＴコース, ＩＮコース, バック
+    rates.push_back(Rate("コーライ", "ＩＮコース", "ＯＵＴコース", "バック", 690));
+    rates.push_back(Rate("コーライ", "ＯＵＴコース", "ＯＵＴコース", "レギュラー", 695));
+    // A merge: "コーライ" takes the name "ベント". Its rating for the same combination (the
+    // halves in the other order) replaces the merged-away green's; the other one comes along.
+    CRenameCourseEntry{f.Ref(ECourseList::Green, "Ａ"),
+                       f.IndexOf(f.Ref(ECourseList::Green, "Ａ"), "コーライ"), S("ベント")}
+        .Apply(f.doc, f.list);
+    ASSERT_EQ(f.Course("Ａ").rates.size(), 2u);
+    const CCourse& c = f.Course("Ａ");
+    EXPECT_EQ(
+        c.rates[FindCourseRate(c, S("ベント"), S("ＯＵＴコース"), S("ＩＮコース"), S("バック"))]
+            .rating,
+        690);
+    EXPECT_GE(FindCourseRate(c, S("ベント"), S("ＯＵＴコース"), S("ＯＵＴコース"), S("レギュラー")),
+              0);
+    // A half named twice in one rating, then the tee: the rounds' look-ups find them.
+    CRenameCourseEntry{f.Ref(ECourseList::Half, "Ａ"),
+                       f.IndexOf(f.Ref(ECourseList::Half, "Ａ"), "ＯＵＴコース"), S("前")}
+        .Apply(f.doc, f.list);
+    CRenameCourseEntry{f.Ref(ECourseList::Tee, "Ａ"),
+                       f.IndexOf(f.Ref(ECourseList::Tee, "Ａ"), "レギュラー"), S("白")}
+        .Apply(f.doc, f.list);
+    EXPECT_EQ(f.Course("Ａ").rates[1], Rate("ベント", "前", "前", "白", 695));
+    CScore r = f.doc.rounds[2]; // Ａ, now ベント/白 with both halves "前"
+    r.jgaHalfA = 0;
+    r.jgaHalfB = 1;
+    r.ComputeJgaCourseRating(f.doc.courses);
+    EXPECT_EQ(r.jgaCourseRating, 695);
+    // Another course's ratings and a rename of the course itself are left alone.
+    EXPECT_EQ(a, f.CourseIndex("Ａ"));
+    EXPECT_TRUE(f.Course("Ｂ").rates.empty());
+}
+
+TEST(CourseDictionaryRates, EntryDialogReadsTheRatingWithinItsRange) {
+    const struct {
+        const char* text;
+        ECourseRateField want;
+        int tenths;
+    } cases[] = {
+        {"", ECourseRateField::Rating, -1},
+        {"abc", ECourseRateField::Rating, -1},
+        {"1.2.3", ECourseRateField::Rating, -1},
+        {"-", ECourseRateField::Rating, -1},
+        {"-1", ECourseRateField::RatingRange, -1},
+        {"999.9", ECourseRateField::RatingRange, -1},
+        {"49.9", ECourseRateField::RatingRange, -1},
+        {"90.1", ECourseRateField::RatingRange, -1},
+        {"99999999", ECourseRateField::RatingRange, -1},
+        {"-0.1", ECourseRateField::RatingRange, -1},
+        {"50", ECourseRateField::None, 500},
+        {" 72.45 ", ECourseRateField::None, 724},
+        {"90.09", ECourseRateField::None, 900},
+        {"+70", ECourseRateField::None, 700},
+    };
+    for (const auto& c : cases) {
+        CCourseRate rate = Rate("G", "A", "B", "T", 123);
+        EXPECT_EQ(ReadCourseRateEntry(rate, c.text), c.want) << c.text;
+        EXPECT_EQ(rate.rating, c.tenths) << c.text;
+    }
+    // The names come first, whatever the rating.
+    CCourseRate noTee = Rate("G", "A", "B", "", -1);
+    EXPECT_EQ(ReadCourseRateEntry(noTee, "999"), ECourseRateField::Tee);
+    EXPECT_EQ(CourseRateFieldMessage(ECourseRateField::RatingRange),
+              "コースレートは 50.0 から 90.0 の間で入力して下さい。");
 }
 
 TEST(CourseDictionaryRates, EntryFieldsAreCheckedInOrder) {

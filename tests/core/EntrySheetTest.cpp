@@ -155,14 +155,54 @@ TEST(EntrySheet, ScoreModeStoresParPlusTypedAndFollowsParChanges) {
     EXPECT_EQ(m.Half(0).strokes[0][0], 4);
 }
 
-TEST(EntrySheet, ScoreBeforeTheHalfIsNamedWarnsButIsTaken) {
+TEST(EntrySheet, ScoreBeforeTheHalfIsNamedWarnsOnceButIsTaken) {
     CGolfDoc doc;
     CSheetModel m = NewSheet(doc);
     CHoleChange c = m.SetHoleValue(1, EHoleRow::Strokes, 0, 2, "5");
     EXPECT_TRUE(c.warnNoCourse);
     EXPECT_EQ(m.Half(1).strokes[0][2], 5);
+    // Once for the sheet, not once per keystroke or per half.
+    EXPECT_FALSE(m.SetHoleValue(1, EHoleRow::Strokes, 0, 3, "4").warnNoCourse);
+    EXPECT_FALSE(m.SetHoleValue(0, EHoleRow::Strokes, 2, 0, "6").warnNoCourse);
+    EXPECT_EQ(m.Half(1).strokes[0][3], 4);
     m.TypeHalf(1, S("Ｂ"));
     EXPECT_FALSE(m.SetHoleValue(1, EHoleRow::Strokes, 0, 2, "4").warnNoCourse);
+    // Naming a half starts over: the next score in a half without a name warns again.
+    EXPECT_TRUE(m.SetHoleValue(0, EHoleRow::Strokes, 0, 0, "5").warnNoCourse);
+    EXPECT_FALSE(m.SetHoleValue(0, EHoleRow::Strokes, 0, 1, "5").warnNoCourse);
+}
+
+TEST(EntrySheet, DateFieldsReachTheDateOnlyWithNumbersTheCheckAccepts) {
+    CGolfDoc doc;
+    CSheetModel m = NewSheet(doc);
+    const std::int32_t today = m.round.date;
+    for (const char* typed : {"99999999999", "1969", "2031", "0", "", "abc"}) {
+        m.SetYear(typed);
+        EXPECT_EQ(m.round.date, today) << typed;
+        EXPECT_EQ(m.CheckHeader().field, ESheetField::Year) << typed;
+    }
+    m.SetYear("2023");
+    m.SetMonth("13");
+    m.SetDay("32");
+    EXPECT_EQ(m.round.date, MakeDateKey(2023, 6, 15));
+    EXPECT_EQ(m.CheckHeader().field, ESheetField::Month);
+    m.SetMonth("2");
+    m.SetDay("31");
+    EXPECT_EQ(m.round.date, MakeDateKey(2023, 2, 31));
+}
+
+TEST(EntrySheet, ScoreModeNeverStoresAScoreBelowZero) {
+    CGolfDoc doc;
+    CSheetModel m = NewSheet(doc, {.scoreMode = 1});
+    m.TypeHalf(0, S("Ａ"));
+    m.SetHoleValue(0, EHoleRow::Par, 0, 0, "4");
+    m.SetHoleValue(0, EHoleRow::Strokes, 1, 0, "-9");
+    EXPECT_EQ(m.Half(0).strokes[1][0], 0) << "not -5";
+    m.SetHoleValue(0, EHoleRow::Strokes, 0, 0, "-3");
+    EXPECT_EQ(m.Half(0).strokes[0][0], 1);
+    m.SetHoleValue(0, EHoleRow::Par, 0, 0, "2");
+    EXPECT_EQ(m.Half(0).strokes[0][0], 0) << "not -1, which would read as not entered";
+    EXPECT_EQ(m.CheckHalf(0, false).field, ESheetField::Strokes);
 }
 
 TEST(EntrySheet, QuickInputMovesOnAfterACompleteValue) {
@@ -364,6 +404,29 @@ TEST(EntrySheet, HalvesOnOk) {
     EXPECT_EQ(partial.round.totalScore, -1);
     EXPECT_EQ(partial.round.totalOB, -1);
     EXPECT_EQ(partial.round.fgolfYardage, -1);
+
+    // Values typed into a half without a name that stays in the round (a later half is named)
+    // would be stored but passed by by every total: refused like nine scores.
+    for (EHoleRow row : {EHoleRow::Par, EHoleRow::Putts}) {
+        CSheetModel hidden = base(0);
+        hidden.SetHoleValue(0, row, 0, 4, "3");
+        TypeHalf(hidden, 1, "Ｂ", Nine(4), Nine(5));
+        CSheetCheck check = hidden.Validate();
+        EXPECT_EQ(check.field, ESheetField::HalfName);
+        EXPECT_EQ(check.half, 0);
+        EXPECT_EQ(check.message, "コースを入力して下さい。");
+    }
+
+    // The round page shows two halves; a named third one is checked all the same.
+    CSheetModel three = base(0);
+    for (int h = 0; h < 3; ++h)
+        TypeHalf(three, h, h == 0 ? "Ａ" : h == 1 ? "Ｂ" : "Ｃ", Nine(4), Nine(5));
+    three.SetFgolfHalves(0, 1);
+    ASSERT_TRUE(three.Validate().ok);
+    three.SetHoleValue(2, EHoleRow::Par, 0, 0, "");
+    CSheetCheck third = three.Validate();
+    EXPECT_EQ(third.field, ESheetField::Par);
+    EXPECT_EQ(third.half, 2);
 
     // Nine scores without a name fail with the focus on the half's name.
     CSheetModel full = base(0);

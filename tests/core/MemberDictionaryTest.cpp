@@ -139,7 +139,7 @@ TEST(MemberDictionaryEdit, RenameGroup) {
         {"the unregistered pseudo-group",
          1,
          "(非登録)",
-         ENameEdit::Duplicate,
+         ENameEdit::Reserved,
          -1,
          0,
          {"友人", "会社", "FGOLF", "その他"},
@@ -149,6 +149,15 @@ TEST(MemberDictionaryEdit, RenameGroup) {
          1,
          "",
          ENameEdit::Empty,
+         -1,
+         0,
+         {"友人", "会社", "FGOLF", "その他"},
+         {},
+         untouched},
+        {"blanks only, half- and full-width",
+         1,
+         " 　",
+         ENameEdit::Blank,
          -1,
          0,
          {"友人", "会社", "FGOLF", "その他"},
@@ -305,8 +314,10 @@ TEST(MemberDictionaryEdit, AddDeleteAndRebuild) {
     CRoundList list;
     CGolfDoc doc = Sample(list);
     EXPECT_EQ(AddGroup(doc, S("会社")).status, ENameEdit::Duplicate);
-    EXPECT_EQ(AddGroup(doc, S("(非登録)")).status, ENameEdit::Duplicate);
+    EXPECT_EQ(AddGroup(doc, S("(非登録)")).status, ENameEdit::Reserved);
     EXPECT_EQ(AddGroup(doc, "").status, ENameEdit::Empty);
+    EXPECT_EQ(AddGroup(doc, S("　")).status, ENameEdit::Blank);
+    EXPECT_EQ(AddMemberName(doc, 0, " \t").status, ENameEdit::Blank);
     EXPECT_EQ(AddMemberName(doc, 0, S("鈴木")).status, ENameEdit::Duplicate);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(AddMemberName(doc, 0, S("佐藤")).index, 2) << "a name of another group is new here";

@@ -34,7 +34,9 @@ CEditCourse::CEditCourse(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent
     rebuild_->setObjectName(QStringLiteral("rebuild"));
     rebuild_->setAccessibleName(QStringLiteral("再構築"));
     rebuild_->setAutoDefault(true);
-    close_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    // "閉じる" takes X: C is "修正" on every page, and a key meant to modify must never close
+    // the editor (as it would while "修正" is disabled).
+    close_ = new QPushButton(QStringLiteral("閉じる(&X)"), this);
     close_->setObjectName(QStringLiteral("close"));
     close_->setAccessibleName(QStringLiteral("閉じる"));
     close_->setDefault(true);

@@ -3,6 +3,7 @@
 #include "app/dictionaries/EditCourse.h"
 #include "app/dictionaries/EditCourseRate.h"
 #include "app/shell/EditString.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/SjisGuard.h"
@@ -143,6 +144,7 @@ CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* 
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->installEventFilter(this);
+    FirstArrowSelects(list);
     label_->setBuddy(list);
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         UpdateButtons();
@@ -317,6 +319,9 @@ void CEditCoursePage::OnAdd() {
     case ECourseEditStatus::AlreadyExists:
         Warn(Utf8(dict::CListTexts::AlreadyExists(U8(*typed))));
         return;
+    case ECourseEditStatus::BlankName:
+        Warn(Utf8(texts.BlankName()));
+        return;
     default:
         return;
     }
@@ -356,6 +361,9 @@ void CEditCoursePage::OnModify() {
     case ECourseEditStatus::SameName:
         Warn(Utf8(dict::CListTexts::SameName(U8(*typed))));
         return;
+    case ECourseEditStatus::BlankName:
+        Warn(Utf8(texts.BlankName()));
+        return;
     default:
         return;
     }
@@ -370,6 +378,8 @@ void CEditCoursePage::OnModify() {
             RenamedFields(where.list));
         owner_.ChangeRounds([&] { result = op.Apply(owner_.Doc(), owner_.RoundList()); });
         Refill(result.index);
+        // The ratings that name a renamed green, half or tee name the new one.
+        if (page_ != ECoursePage::Course) owner_.Page(ECoursePage::Rate)->Refill(-1);
         owner_.Commit(edit);
     }
     CMessages::Information(this, Utf8(result.rounds > 0 ? dict::CListTexts::Replaced(result.rounds)

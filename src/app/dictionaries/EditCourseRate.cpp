@@ -1,5 +1,6 @@
 #include "app/dictionaries/EditCourseRate.h"
 
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
@@ -74,6 +75,7 @@ CEditCourseRate::CEditCourseRate(const CCourse& course, const CCourseRate& rate,
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     green_->setFocus();
+    green_->lineEdit()->selectAll();
 }
 
 QComboBox* CEditCourseRate::MakeCombo(const char* objectName, const QString& label,
@@ -86,6 +88,7 @@ QComboBox* CEditCourseRate::MakeCombo(const char* objectName, const QString& lab
     combo->setAccessibleName(QString(label).remove(QRegularExpression(QStringLiteral("\\(&.\\)"))));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    SetUpComboKeys(combo);
     combo->setMinimumContentsLength(16);
     for (const auto& n : names)
         combo->addItem(FromSjis(n));
@@ -118,12 +121,10 @@ void CEditCourseRate::accept() {
     }
     // Full-width digits and point are read like their ASCII forms.
     const QString typed = rating_->text().normalized(QString::NormalizationForm_KC);
-    rate.rating = ParseCourseRating(typed.toStdString()).value_or(-1);
-
-    const ECourseRateField bad = CheckCourseRateFields(rate);
+    const ECourseRateField bad = ReadCourseRateEntry(rate, typed.toStdString());
     if (bad != ECourseRateField::None) {
         CMessages::Warning(this, Utf8(CourseRateFieldMessage(bad)));
-        QWidget* const fields[] = {green_, halfA_, halfB_, tee_, rating_};
+        QWidget* const fields[] = {green_, halfA_, halfB_, tee_, rating_, rating_};
         QWidget* focus = fields[static_cast<int>(bad) - 1];
         focus->setFocus();
         if (focus == rating_) rating_->selectAll();

@@ -2,10 +2,12 @@
 
 #include "app/shell/EditString.h"
 #include "app/shell/GolfView.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
+#include "app/shell/SjisGuard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -48,6 +50,7 @@ CNameListPage::CNameListPage(CMainFrame& frame, CLinksLedgerApp& app, CNamePageT
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setMinimumSize(220, 260);
     list_->installEventFilter(this);
+    FirstArrowSelects(list_);
     label_->setBuddy(list_);
 
     buttons_ = new QVBoxLayout;
@@ -160,6 +163,25 @@ void CNameListPage::Changed() {
     frame_.DocumentChanged();
 }
 
+bool CNameListPage::Refused(ENameEdit status, const std::string& name) {
+    switch (status) {
+    case ENameEdit::Duplicate:
+        CMessages::Warning(this, U(FillNames(kNameDuplicate, {name})));
+        return true;
+    case ENameEdit::SameName:
+        CMessages::Warning(this, U(FillNames(kNameSame, {name})));
+        return true;
+    case ENameEdit::Blank:
+        CMessages::Warning(this, U(texts_.blankName));
+        return true;
+    case ENameEdit::Reserved:
+        CMessages::Warning(this, U(FillNames(kNameReservedGroup, {name})));
+        return true;
+    default:
+        return status != ENameEdit::Done;
+    }
+}
+
 CDocEdit CNameListPage::BeginEdit(std::string_view suffix) {
     // The companion and club dictionaries are small: the operation keeps both as they are.
     CDocEdit edit = app_.BeginEdit(texts_.kind + std::string(suffix));
@@ -194,14 +216,13 @@ void CNameListPage::OnAdd() {
         CEditString::Ask(this, U(texts_.addCaption), U(texts_.addPrompt), QString());
     if (!text || text->isEmpty()) return;
     std::optional<std::string> name = ToSjis(*text);
-    if (!name) return; // the entry dialog refuses such text already
-    CDocEdit edit = BeginEdit(step::kAddSuffix);
-    CNameEditResult r = ops_.add(*name);
-    if (r.status == ENameEdit::Duplicate) {
-        CMessages::Warning(this, U(FillNames(kNameDuplicate, {*name})));
+    if (!name) { // the entry dialog refuses such text already
+        CheckSjis(this, *text);
         return;
     }
-    if (r.status != ENameEdit::Done) return;
+    CDocEdit edit = BeginEdit(step::kAddSuffix);
+    CNameEditResult r = ops_.add(*name);
+    if (Refused(r.status, *name)) return;
     Refill(r.index);
     app_.Commit(edit);
     list_->setFocus();
@@ -218,19 +239,11 @@ void CNameListPage::OnModify() {
         CEditString::Ask(this, U(texts_.modifyCaption), U(texts_.modifyPrompt), FromSjis(old));
     if (!text || text->isEmpty()) return;
     std::optional<std::string> name = ToSjis(*text);
-    if (!name) return;
-    switch (ops_.checkRename(row, *name)) {
-    case ENameEdit::Done:
-        break;
-    case ENameEdit::SameName:
-        CMessages::Warning(this, U(FillNames(kNameSame, {*name})));
-        return;
-    case ENameEdit::Duplicate:
-        CMessages::Warning(this, U(FillNames(kNameDuplicate, {*name})));
-        return;
-    default:
+    if (!name) {
+        CheckSjis(this, *text);
         return;
     }
+    if (Refused(ops_.checkRename(row, *name), *name)) return;
     if (!CMessages::Ask(this, U(FillNames(texts_.modifyQuestion, {old, *name})))) return;
 
     CNameEditResult r;
@@ -300,7 +313,9 @@ void LayOutEditorDialog(QDialog* dialog, QWidget* tabs, std::function<void()> on
     rebuild->setObjectName(QStringLiteral("rebuild"));
     rebuild->setAccessibleName(QStringLiteral("再構築"));
     rebuild->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("閉じる(&C)"), dialog);
+    // "閉じる" takes X: C is "修正" on every page, and a key meant to modify must never close
+    // the editor (as it would while "修正" is disabled).
+    auto* close = new QPushButton(QStringLiteral("閉じる(&X)"), dialog);
     close->setObjectName(QStringLiteral("close"));
     close->setAccessibleName(QStringLiteral("閉じる"));
     close->setDefault(true);

@@ -79,6 +79,8 @@ class CNameListPage : public QWidget {
     CLinksLedgerApp& app_;
 
   private:
+    // Shows the message of a refused add or rename; true when the operation ends here.
+    bool Refused(ENameEdit status, const std::string& name);
     void UpdateButtons();
 
     CNamePageTexts texts_;

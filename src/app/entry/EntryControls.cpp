@@ -1,5 +1,7 @@
 #include "app/entry/EntryControls.h"
 
+#include "app/shell/KeyboardRules.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
@@ -17,12 +19,31 @@ CComboDrop::CComboDrop(bool editable, const int* dropAuto, QWidget* parent)
     : QComboBox(parent), dropAuto_(dropAuto) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
+    SetUpComboKeys(this);
     if (editable) {
-        auto* completer = new QCompleter(model(), this);
-        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-        completer->setCaseSensitivity(Qt::CaseSensitive);
-        setCompleter(completer);
+        list_ = new CDropList(this);
+        // The whole text in the tool tip, for a field too narrow to show it.
+        connect(lineEdit(), &QLineEdit::textChanged, this,
+                [this](const QString& text) { setToolTip(text); });
     }
+}
+
+void CComboDrop::ShowText(const QString& text) {
+    if (!isEditable()) return;
+    if (currentText() != text) setEditText(text);
+    if (!hasFocus()) lineEdit()->setCursorPosition(0);
+}
+
+bool CComboDrop::ListOpen() const {
+    return list_ ? list_->IsOpen() : view()->isVisible();
+}
+
+void CComboDrop::showPopup() {
+    // F4, Alt+Down and the arrow open the same list the focus opens.
+    if (list_)
+        list_->Open();
+    else
+        QComboBox::showPopup();
 }
 
 void CComboDrop::SetItems(const QStringList& items) {
@@ -33,6 +54,7 @@ void CComboDrop::SetItems(const QStringList& items) {
     if (isEditable()) {
         setCurrentIndex(-1);
         setEditText(text);
+        if (!hasFocus()) lineEdit()->setCursorPosition(0);
     }
     blockSignals(block);
 }
@@ -42,13 +64,19 @@ void CComboDrop::focusInEvent(QFocusEvent* event) {
     if (!dropAuto_ || *dropAuto_ != 1 || count() == 0) return;
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
+    // A combo of a page that is not shown never opens a list.
+    if (!isVisible()) return;
     setCursor(Qt::ArrowCursor);
-    if (isEditable()) {
-        completer()->setCompletionPrefix(QString());
-        completer()->complete();
-    } else {
-        showPopup();
-    }
+    showPopup();
+}
+
+void CComboDrop::focusOutEvent(QFocusEvent* event) {
+    QComboBox::focusOutEvent(event);
+    // Left behind, a long name shows from its start (not when a list or another window, such
+    // as a message, only borrows the focus for a moment).
+    if (isEditable() && event->reason() != Qt::PopupFocusReason &&
+        event->reason() != Qt::ActiveWindowFocusReason)
+        lineEdit()->setCursorPosition(0);
 }
 
 void CComboDrop::mousePressEvent(QMouseEvent* event) {

@@ -13,21 +13,32 @@
 
 namespace ll::app {
 
-// A combo box that opens its list when it receives the focus ("DropAuto" 1). An editable
-// combo shows its entries as a completion list so that typing goes on into the field.
+class CDropList;
+
+// A combo box that opens its list when it receives the focus ("DropAuto" 1; no dropAuto: an
+// ordinary drop-down). An editable combo shows its entries as a list that follows the typing
+// (CDropList), so that typing goes on into the field; the shared combo keys apply to both.
 class CComboDrop : public QComboBox {
     Q_OBJECT
   public:
     CComboDrop(bool editable, const int* dropAuto, QWidget* parent = nullptr);
     // Replaces the entries; the field's text stays.
     void SetItems(const QStringList& items);
+    // Shows a text set by the program from its start (a long name is cut at its end); the
+    // whole text is the tool tip.
+    void ShowText(const QString& text);
+    // Whether its list is open.
+    bool ListOpen() const;
+    void showPopup() override;
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
     const int* dropAuto_;
+    CDropList* list_ = nullptr;
 };
 
 // What a hole field shows: the colour category (none keeps the platform's colours) and the

@@ -2,6 +2,7 @@
 
 #include "app/entry/EntryControls.h"
 #include "app/entry/SheetPages.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
@@ -13,9 +14,12 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +46,21 @@ QString NumberOrEmpty(int v) {
 // Marks a field for the input method: numbers switch it off, names and texts on.
 void ImeKind(QWidget* w, bool on) {
     w->setProperty("llIme", on ? 1 : 2);
+}
+
+// A number field takes only what its value can hold: the digits (and signs) of pattern. A
+// longer number would otherwise be cut to the stored width (a play fee past the largest amount
+// reads as no fee, a yardage total past 32767 turns negative).
+void NumberField(QLineEdit* e, const char* pattern) {
+    e->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), e));
+}
+
+// A name shown in a read-only field: from its start, the whole of it in the tool tip.
+void ShowName(QLineEdit* e, const QString& name) {
+    if (e->text() != name) e->setText(name);
+    e->setCursorPosition(0);
+    e->setToolTip(name);
 }
 
 QLabel* Buddy(const QString& text, QWidget* buddy, QWidget* parent) {
@@ -103,9 +122,14 @@ CSheet::CSheet(CLinksLedgerApp& app, CScore round, bool correcting, QWidget* par
     model_->modified = false;
 
     connect(qApp, &QApplication::focusChanged, this, &CSheet::OnFocusChanged);
+    qApp->installEventFilter(this);
+    // The sheet opens on the year, selected, so that typing replaces it.
+    year_->setFocus(Qt::OtherFocusReason);
+    year_->selectAll();
 }
 
 CSheet::~CSheet() {
+    qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
 }
 
@@ -139,6 +163,9 @@ void CSheet::BuildHeader(QWidget* host) {
     year_ = numberEdit("year", 56);
     month_ = numberEdit("month", 36);
     day_ = numberEdit("day", 36);
+    NumberField(year_, "[0-9]{0,4}");
+    NumberField(month_, "[0-9]{0,2}");
+    NumberField(day_, "[0-9]{0,2}");
     weather_ = new CComboDrop(false, drop, host);
     weather_->setObjectName(QStringLiteral("weather"));
     weather_->setAccessibleName(QStringLiteral("天気"));
@@ -148,6 +175,7 @@ void CSheet::BuildHeader(QWidget* host) {
     wind_->setAccessibleName(QStringLiteral("風"));
     ImeKind(wind_, false);
     fee_ = numberEdit("playFee", 90);
+    NumberField(fee_, "-?,*([0-9],*){0,9}");
     comment_ = new QLineEdit(host);
     comment_->setObjectName(QStringLiteral("comment"));
     ImeKind(comment_, true);
@@ -239,18 +267,18 @@ void CSheet::BuildHeader(QWidget* host) {
         if (!updating) model_->SetPlayFee(t.toStdString());
     });
     connect(comment_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!updating) model_->SetComment(Sjis(t));
+        if (!updating) model_->SetComment(FieldSjis(t));
     });
     connect(course_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!updating) model_->TypeCourse(Sjis(t));
+        if (!updating) model_->TypeCourse(FieldSjis(t));
     });
     connect(course_, &QComboBox::activated, this, [this](int i) {
         if (updating || i < 0) return;
-        model_->ChooseCourse(Sjis(course_->itemText(i)));
+        model_->ChooseCourse(FieldSjis(course_->itemText(i)));
         {
             CUpdating u(*this);
-            green_->setEditText(FromSjis(model_->round.green));
-            tee_->setEditText(FromSjis(model_->round.tee));
+            green_->ShowText(FromSjis(model_->round.green));
+            tee_->ShowText(FromSjis(model_->round.tee));
         }
         FillCourseLists();
         AfterCourseChange(course_);
@@ -259,16 +287,16 @@ void CSheet::BuildHeader(QWidget* host) {
         connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, green](const QString& t) {
             if (updating) return;
             if (green)
-                model_->TypeGreen(Sjis(t));
+                model_->TypeGreen(FieldSjis(t));
             else
-                model_->TypeTee(Sjis(t));
+                model_->TypeTee(FieldSjis(t));
         });
         connect(c, &QComboBox::activated, this, [this, c, green](int i) {
             if (updating || i < 0) return;
             if (green)
-                model_->ChooseGreen(Sjis(c->itemText(i)));
+                model_->ChooseGreen(FieldSjis(c->itemText(i)));
             else
-                model_->ChooseTee(Sjis(c->itemText(i)));
+                model_->ChooseTee(FieldSjis(c->itemText(i)));
             AfterCourseChange(c);
         });
     };
@@ -315,6 +343,7 @@ void CSheet::BuildBottom(QWidget* host) {
         companionShown_[i]->setAccessibleName(QStringLiteral("同伴者%1").arg(i + 1));
         companionTotal_[i] =
             ro(qPrintable(QStringLiteral("companionTotal%1").arg(i + 1)), 110, false);
+        NumberField(companionTotal_[i], "[0-9]{0,3}");
         companionTotal_[i]->setAccessibleName(QStringLiteral("同伴者%1 スコア").arg(i + 1));
         g->addWidget(companionShown_[i], 0, 1 + i);
         g->addWidget(companionTotal_[i], 1, 1 + i);
@@ -351,12 +380,14 @@ void CSheet::BuildBottom(QWidget* host) {
         g->addWidget(e, 1, col);
         ++col;
         if (!f.readOnly) {
+            NumberField(e, f.row == EHoleRow::Yards ? "[0-9]{0,4}" : "[0-9]{0,3}");
             const EHoleRow row = f.row;
             connect(e, &QLineEdit::textEdited, this, [this, row](const QString& t) {
                 if (!updating) model_->SetTotal(row, t.toStdString());
             });
         }
     }
+    NumberField(totalScore_, "[0-9]{0,3}");
     connect(totalScore_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!updating) model_->SetTotal(EHoleRow::Strokes, t.toStdString());
     });
@@ -433,12 +464,48 @@ void CSheet::BuildTabs() {
 }
 
 void CSheet::SwitchMode() {
+    // The focus waits on the tab bar while the pages change places, so that no field of a page
+    // on its way out or in takes it by the way (a combo would open its list).
+    tabs_->tabBar()->setFocus(Qt::OtherFocusReason);
     const int mode = Mode() == 1 ? 0 : 1;
     model_->options.sheetMode = mode;
     app_.Settings().setting.sheetMode = mode;
     BuildTabs();
     SelectTab(0);
-    if (QWidget* w = tabs_->currentWidget()) w->setFocus();
+    // The sheet takes the size of the layout now shown (no empty band under the round page).
+    if (!isMaximized() && !isFullScreen()) {
+        layout()->activate();
+        adjustSize();
+    }
+    // The focus goes to the button that switches back, on the page now shown.
+    if (auto* back = tabs_->widget(0)->findChild<QPushButton*>(QStringLiteral("modeButton")))
+        back->setFocus(Qt::OtherFocusReason);
+}
+
+void CSheet::SwitchPage(int step) {
+    const int n = tabs_->count();
+    if (n == 0) return;
+    // A field of the page on its way out hands the focus to the tab bar, not to a field of the
+    // next page (which would open its list).
+    QWidget* focus = QApplication::focusWidget();
+    if (QWidget* page = tabs_->currentWidget(); page && focus && page->isAncestorOf(focus))
+        tabs_->tabBar()->setFocus(Qt::OtherFocusReason);
+    SelectTab(((tabs_->currentIndex() + step) % n + n) % n);
+}
+
+bool CSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int step = PageSwitchStep(*key);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (step != 0 && static_cast<QWidget*>(watched)->window() == this &&
+            (!modal || modal == this)) {
+            SwitchPage(step);
+            key->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CSheet::SelectTab(int index) {
@@ -465,19 +532,19 @@ void CSheet::FillHeader() {
     comment_->setText(FromSjis(r.comment));
     fee_->setText(FromSjis(PlayFeeText(r.playFee)));
     course_->SetItems(ToQt(model_->CourseList()));
-    course_->setEditText(FromSjis(r.course));
-    green_->setEditText(FromSjis(r.green));
-    tee_->setEditText(FromSjis(r.tee));
+    course_->ShowText(FromSjis(r.course));
+    green_->ShowText(FromSjis(r.green));
+    tee_->ShowText(FromSjis(r.tee));
     for (int i = 0; i < 3; ++i) {
-        group_[i]->setEditText(FromSjis(r.matches[i].group));
-        name_[i]->setEditText(FromSjis(r.matches[i].name));
+        group_[i]->ShowText(FromSjis(r.matches[i].group));
+        name_[i]->ShowText(FromSjis(r.matches[i].name));
     }
 }
 
 void CSheet::FillCourseLists() {
     CUpdating u(*this);
-    if (model_->TakeFirstGreen()) green_->setEditText(FromSjis(model_->round.green));
-    if (model_->TakeFirstTee()) tee_->setEditText(FromSjis(model_->round.tee));
+    if (model_->TakeFirstGreen()) green_->ShowText(FromSjis(model_->round.green));
+    if (model_->TakeFirstTee()) tee_->ShowText(FromSjis(model_->round.tee));
     green_->SetItems(ToQt(model_->GreenList()));
     tee_->SetItems(ToQt(model_->TeeList()));
     roundPage_->Side(0)->RefreshHalfList();
@@ -497,7 +564,7 @@ void CSheet::FillCompanionLists() {
 
 void CSheet::OnCompanionGroup(int i, const QString& text, bool) {
     if (updating) return;
-    model_->SetCompanionGroup(i, Sjis(text));
+    model_->SetCompanionGroup(i, FieldSjis(text));
     {
         CUpdating u(*this);
         name_[i]->SetItems(ToQt(model_->NameList(i)));
@@ -507,7 +574,7 @@ void CSheet::OnCompanionGroup(int i, const QString& text, bool) {
 
 void CSheet::OnCompanionName(int i, const QString& text) {
     if (updating) return;
-    model_->SetCompanionName(i, Sjis(text));
+    model_->SetCompanionName(i, FieldSjis(text));
     RefreshAllPages(name_[i]);
 }
 
@@ -524,7 +591,7 @@ void CSheet::RefreshBottom() {
     const CScore& r = model_->round;
     for (int i = 0; i < 3; ++i) {
         const CScoreMatch& m = r.matches[i];
-        SetTextIfChanged(companionShown_[i], FromSjis(m.name));
+        ShowName(companionShown_[i], FromSjis(m.name));
         if (!companionTotal_[i]->hasFocus())
             SetTextIfChanged(companionTotal_[i],
                              m.name.empty() ? QString() : NumberOrEmpty(m.total));
@@ -633,6 +700,11 @@ QWidget* CSheet::FieldWidget(const CSheetCheck& c, int& tab) {
 }
 
 void CSheet::ShowCheckFailure(const CSheetCheck& c) {
+    // The third half has a page of its own only in the layout with one page per half.
+    if (c.half == 2 && Mode() == 0 &&
+        (c.field == ESheetField::HalfName || c.field == ESheetField::Par ||
+         c.field == ESheetField::Strokes))
+        SwitchMode();
     int tab = -1;
     QWidget* w = FieldWidget(c, tab);
     CMessages::Show(this, c.plain ? EMsgIcon::Information : EMsgIcon::Warning,

@@ -57,6 +57,8 @@ class CSheet : public QDialog {
     void AfterHandicapChange(QWidget* field);
     void MarkModified() { model_->modified = true; }
     void SwitchMode();
+    // Shows the page step places on (Ctrl+Tab, Ctrl+PageDown: +1; with Shift or PageUp: -1).
+    void SwitchPage(int step);
     int Mode() const;
     // The text of the header companion's name (shown above the companions' columns).
     QString CompanionLabel(int companion) const;
@@ -73,6 +75,10 @@ class CSheet : public QDialog {
   public slots:
     void accept() override;
     void reject() override;
+
+  protected:
+    // The page switch keys, whatever control of the sheet has the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildHeader(QWidget* host);

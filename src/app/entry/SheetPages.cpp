@@ -4,6 +4,7 @@
 #include "app/entry/Sheet.h"
 #include "app/shell/DesktopShell.h"
 #include "app/shell/Fonts.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -58,6 +60,35 @@ void ImeKind(QWidget* w, bool on) {
 
 QString Num(int v) {
     return v == -1 ? QString() : QString::number(v);
+}
+
+// A number field takes only what its value can hold (see the sheet's header fields).
+void NumberField(QLineEdit* e, const QString& pattern) {
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), e));
+}
+
+// What each kind of hole field takes: two digits (a signed byte holds them), yardages three;
+// a score "-" to clear it and, typed as the difference to par, a sign.
+QString HolePattern(EHoleRow row, bool scoreMode) {
+    switch (row) {
+    case EHoleRow::Yards:
+        return QStringLiteral("[0-9]{0,3}");
+    case EHoleRow::Strokes:
+        return scoreMode ? QStringLiteral("[-+]?[0-9]{0,2}") : QStringLiteral("-|[0-9]{0,2}");
+    default:
+        return QStringLiteral("[0-9]{0,2}");
+    }
+}
+
+// Handicaps and ratings in tenths as the pages show them: at most "999.9", with a sign for
+// a handicap.
+const char* const kTenthsPattern = "[0-9]{0,3}(\\.[0-9]?)?";
+const char* const kSignedTenthsPattern = "[-+]?[0-9]{0,3}(\\.[0-9]?)?";
+
+// A text cell too narrow for its text: the start shows, the whole text is in the tool tip.
+void ShowStart(QLineEdit* e) {
+    if (!e->hasFocus()) e->setCursorPosition(0);
+    e->setToolTip(e->text());
 }
 
 const char* kRowTitle[] = {"Par", "Yard", "ｽｺｱ", "ﾊﾟｯﾄ", "OB", "ﾍﾟﾅ"};
@@ -117,7 +148,12 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
         numbers_[i]->setAlignment(Qt::AlignCenter);
         g->addWidget(numbers_[i], 1, 1 + i);
     }
-    g->addWidget(new QLabel(QStringLiteral("計"), this), 1, 10, Qt::AlignCenter);
+    // The heading stands over the totals, which keep to the left of their column (the half's
+    // comment below them may widen it).
+    auto* totalsHeading = new QLabel(QStringLiteral("計"), this);
+    totalsHeading->setAlignment(Qt::AlignCenter);
+    totalsHeading->setFixedWidth(kCellWidth + 10);
+    g->addWidget(totalsHeading, 1, 10, Qt::AlignLeft);
 
     int row = 2;
     auto title = [&](const QString& t) {
@@ -140,6 +176,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     title(QStringLiteral("Par"));
     for (int i = 0; i < 9; ++i) {
         par_[i] = MakeEdit(this, QString(), QStringLiteral("par%1").arg(i), true);
+        NumberField(par_[i], HolePattern(EHoleRow::Par, false));
         g->addWidget(par_[i], row, 1 + i);
         connect(par_[i], &QLineEdit::textEdited, this,
                 [this, i] { OnHoleEdited(EHoleRow::Par, 0, i, par_[i]); });
@@ -149,6 +186,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     title(QStringLiteral("Yard"));
     for (int i = 0; i < 9; ++i) {
         yards_[i] = MakeEdit(this, QString(), QStringLiteral("yards%1").arg(i), true);
+        NumberField(yards_[i], HolePattern(EHoleRow::Yards, false));
         g->addWidget(yards_[i], row, 1 + i);
         connect(yards_[i], &QLineEdit::textEdited, this,
                 [this, i] { OnHoleEdited(EHoleRow::Yards, 0, i, yards_[i]); });
@@ -205,6 +243,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
                                       : pena_[p];
             for (int i = 0; i < 9; ++i) {
                 edits[i] = MakeHoleEdit(kind, p, i);
+                NumberField(edits[i], HolePattern(hr, sheet_.Model().options.scoreMode != 0));
                 g->addWidget(edits[i], row, 1 + i);
                 CEditHole* e = edits[i];
                 connect(e, &QLineEdit::textEdited, this,
@@ -227,8 +266,9 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
         comments_[i] = MakeEdit(this, QString(), QStringLiteral("comment%1").arg(i), false);
         g->addWidget(comments_[i], row, i);
         connect(comments_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+            comments_[i]->setToolTip(t);
             if (sheet_.updating) return;
-            sheet_.Model().SetHoleComment(half_, i, Sjis(t));
+            sheet_.Model().SetHoleComment(half_, i, FieldSjis(t));
             sheet_.RefreshHalf(half_, comments_[i]);
         });
     }
@@ -236,8 +276,9 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     comments_[0]->setMaximumWidth(16777215);
     g->addWidget(comments_[0], row, 10);
     connect(comments_[0], &QLineEdit::textEdited, this, [this](const QString& t) {
+        comments_[0]->setToolTip(t);
         if (sheet_.updating) return;
-        sheet_.Model().SetHoleComment(half_, 0, Sjis(t));
+        sheet_.Model().SetHoleComment(half_, 0, FieldSjis(t));
         sheet_.RefreshHalf(half_, comments_[0]);
     });
     ++row;
@@ -255,12 +296,12 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
 
     connect(halfCombo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         if (sheet_.updating) return;
-        sheet_.Model().TypeHalf(half_, Sjis(t));
+        sheet_.Model().TypeHalf(half_, FieldSjis(t));
         sheet_.AfterCourseChange(halfCombo_);
     });
     connect(halfCombo_, &QComboBox::activated, this, [this](int i) {
         if (sheet_.updating || i < 0) return;
-        sheet_.Model().ChooseHalf(half_, Sjis(halfCombo_->itemText(i)));
+        sheet_.Model().ChooseHalf(half_, FieldSjis(halfCombo_->itemText(i)));
         sheet_.AfterCourseChange(halfCombo_);
     });
     connect(numbering_, &QPushButton::clicked, this, [this] {
@@ -350,7 +391,7 @@ CEditHole* CSheetSimple::MakeHoleEdit(int kind, int p, int i) {
 
 void CSheetSimple::OnHoleEdited(EHoleRow row, int p, int hole, QLineEdit* edit) {
     if (sheet_.updating) return;
-    CHoleChange c = sheet_.Model().SetHoleValue(half_, row, p, hole, Sjis(edit->text()));
+    CHoleChange c = sheet_.Model().SetHoleValue(half_, row, p, hole, FieldSjis(edit->text()));
     if (auto* he = qobject_cast<CEditHole*>(edit)) he->Recolor();
     sheet_.AfterHoleChange(half_, edit, c);
 }
@@ -394,7 +435,7 @@ void CSheetSimple::Refresh(QWidget* skip) {
     };
     if (halfCombo_ != skip && halfCombo_->lineEdit() != skip &&
         halfCombo_->currentText() != FromSjis(half.name))
-        halfCombo_->setEditText(FromSjis(half.name));
+        halfCombo_->ShowText(FromSjis(half.name));
     for (int i = 0; i < 9; ++i) {
         set(par_[i], Num(half.par[i]));
         set(yards_[i], Num(half.yards[i]));
@@ -402,8 +443,10 @@ void CSheetSimple::Refresh(QWidget* skip) {
         fairway_[i]->SetPicture(FairwayPicture(half.fairway[i]));
         bunker_[i]->SetPicture(BunkerPicture(half.bunker[i]));
         set(comments_[i + 1], FromSjis(half.comments[i + 1]));
+        ShowStart(comments_[i + 1]);
     }
     set(comments_[0], FromSjis(half.comments[0]));
+    ShowStart(comments_[0]);
     set(parTotal_, Num(half.parTotal));
     set(yardsTotal_, Num(half.yardsTotal));
     const int players = detail_ ? 4 : 1;
@@ -412,6 +455,7 @@ void CSheetSimple::Refresh(QWidget* skip) {
             const QString name = FromSjis(m.round.matches[p - 1].name);
             SetLabelIfChanged(companionNames_[p - 1],
                               name.isEmpty() ? QStringLiteral("同伴者%1").arg(p) : name);
+            companionNames_[p - 1]->setToolTip(name);
         }
         for (int i = 0; i < 9; ++i) {
             set(strokes_[p][i], FromSjis(m.HoleText(half_, EHoleRow::Strokes, p, i)));
@@ -485,6 +529,7 @@ CSheetRound::CSheetRound(CSheet& sheet, QWidget* parent) : QWidget(parent), shee
             e->setMaximumWidth(44);
             e->setAlignment(Qt::AlignCenter);
             e->setProperty("llIme", 2);
+            NumberField(e, QStringLiteral("[0-9]{0,3}"));
             l->setBuddy(e);
             companionTotals_[s][c] = e;
             bottom->addWidget(l);
@@ -520,10 +565,17 @@ void CSheetRound::RefreshCompanions(QWidget* skip) {
             const QString name = FromSjis(m.round.matches[c].name);
             const QString shown = name.isEmpty() ? QStringLiteral("同伴者%1").arg(c + 1) : name;
             SetLabelIfChanged(companionNames_[s][c], shown);
+            companionNames_[s][c]->setToolTip(name);
             companionTotals_[s][c]->setAccessibleName(QStringLiteral("%1 %2").arg(
                 shown, s == 0 ? QStringLiteral("前半") : QStringLiteral("後半")));
             if (companionTotals_[s][c] != skip)
                 SetTextIfChanged(companionTotals_[s][c], Num(m.Half(s).strokesTotal[c + 1]));
+            // A companion with hole scores in the half has his total from them; one without
+            // has it typed here.
+            bool holes = false;
+            for (auto v : m.Half(s).strokes[c + 1])
+                holes = holes || v != -1;
+            companionTotals_[s][c]->setReadOnly(holes);
         }
     }
 }
@@ -536,16 +588,16 @@ CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
     setObjectName(fgolf ? QStringLiteral("fgolfPage") : QStringLiteral("jgaPage"));
     auto* all = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    const int* drop = &sheet.App().Settings().setting.dropAuto;
-    front_ = new CComboDrop(false, drop, this);
-    back_ = new CComboDrop(false, drop, this);
+    // Plain drop-down lists: they open on F4, Alt+Down or a click, not with the focus.
+    front_ = new CComboDrop(false, nullptr, this);
+    back_ = new CComboDrop(false, nullptr, this);
     front_->setObjectName(QStringLiteral("front"));
     back_->setObjectName(QStringLiteral("back"));
     front_->setMinimumWidth(140);
     back_->setMinimumWidth(140);
     ImeKind(front_, !fgolf);
     ImeKind(back_, !fgolf);
-    auto* lf = new QLabel(QStringLiteral("Front9(&F)"), this);
+    auto* lf = new QLabel(QStringLiteral("Front9(&O)"), this);
     lf->setBuddy(front_);
     front_->setAccessibleName(QStringLiteral("Front9"));
     auto* lb = new QLabel(QStringLiteral("Back9(&B)"), this);
@@ -610,13 +662,15 @@ CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
         return e;
     };
     if (!fgolf) {
-        card_ = new QCheckBox(QStringLiteral("ｶｰﾄﾞ提出(&C)"), this);
+        card_ = new QCheckBox(QStringLiteral("ｶｰﾄﾞ提出(&S)"), this);
         card_->setObjectName(QStringLiteral("card"));
         card_->setAccessibleName(QStringLiteral("ｶｰﾄﾞ提出"));
         fields->addWidget(card_);
         fields->addSpacing(10);
         handicap_ = edit("HDCP(&H)", "handicap", false);
         rating_ = edit("ｺｰｽﾚｰﾄ(&R)", "rating", false);
+        NumberField(handicap_, QString::fromLatin1(kSignedTenthsPattern));
+        NumberField(rating_, QString::fromLatin1(kTenthsPattern));
         differential_ = edit("ﾃﾞｨﾌｧﾚﾝｼｬﾙ", "differential", true);
         const QString url = QString::fromUtf8(LL_JGA_HANDICAP_URL);
         auto* search = new QPushButton(QStringLiteral("検索"), this);
@@ -640,8 +694,10 @@ CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
             sheet_.AfterHandicapChange(rating_);
         });
     } else {
-        yardage_ = edit("距離(&D)", "yardage", false);
+        yardage_ = edit("距離(&Y)", "yardage", false);
         handicap_ = edit("HDCP(&H)", "handicap", false);
+        NumberField(yardage_, QStringLiteral("[0-9]{0,4}"));
+        NumberField(handicap_, QString::fromLatin1(kSignedTenthsPattern));
         rating_ = edit("ｺｰｽﾚｰﾄ", "rating", true);
         differential_ = edit("ﾃﾞｨﾌｧﾚﾝｼｬﾙ", "differential", true);
         connect(yardage_, &QLineEdit::textEdited, this, [this](const QString& t) {
@@ -765,8 +821,8 @@ CSheetMatch::CSheetMatch(CSheet& sheet, QWidget* parent) : QWidget(parent), shee
         const char* name;
         void (CSheetMatch::*slot)();
     } buttons[] = {{"追加(&A)", "matchAdd", &CSheetMatch::OnAdd},
-                   {"修正(&C)", "matchModify", &CSheetMatch::OnModify},
-                   {"削除(&D)", "matchDelete", &CSheetMatch::OnDelete}};
+                   {"修正(&O)", "matchModify", &CSheetMatch::OnModify},
+                   {"削除(&L)", "matchDelete", &CSheetMatch::OnDelete}};
     for (auto& b : buttons) {
         auto* button = new QPushButton(QString::fromUtf8(b.text), this);
         button->setObjectName(QString::fromLatin1(b.name));
@@ -883,9 +939,13 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
     halves_[2] = edit(QStringLiteral("Extra9"), QStringLiteral("half2"), 3, 0);
     total_ = edit(QStringLiteral("Total"), QStringLiteral("total"), 3, 2);
     handicap_ = edit(QStringLiteral("ﾊﾝﾃﾞｨ(&H)"), QStringLiteral("handicap"), 4, 0);
+    for (QLineEdit* e : {halves_[0], halves_[1], halves_[2], total_})
+        NumberField(e, QStringLiteral("[0-9]{0,3}"));
+    NumberField(handicap_, QStringLiteral("[-+]?[0-9]{0,3}"));
     g->addWidget(new QLabel(QStringLiteral("(もらえばプラス、あげるとマイナス)"), this), 4, 2, 1,
                  2);
     points_ = edit(QStringLiteral("ﾎﾟｲﾝﾄ(&P)"), QStringLiteral("points"), 5, 0);
+    NumberField(points_, QStringLiteral("-?,*([0-9],*){0,9}"));
     auto* buttons = new QDialogButtonBox(this);
     auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("ok"));
@@ -898,8 +958,8 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
 
     const CMatchEntryForm f = CMatchEntryForm::FromEntry(entry);
     group_->SetItems(ToQt(sheet.Model().GroupList()));
-    group_->setEditText(FromSjis(f.group));
-    name_->setEditText(FromSjis(f.name));
+    group_->ShowText(FromSjis(f.group));
+    name_->ShowText(FromSjis(f.name));
     FillNames();
     for (int h = 0; h < 3; ++h)
         halves_[h]->setText(FromSjis(f.halfScores[h]));
@@ -915,6 +975,10 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
 
     connect(group_->lineEdit(), &QLineEdit::textEdited, this, [this] { FillNames(); });
     connect(group_, &QComboBox::activated, this, [this] { FillNames(); });
+    // The dialog opens on its first field that can be changed, its text selected.
+    QLineEdit* first = own ? group_->lineEdit() : handicap_;
+    (own ? static_cast<QWidget*>(group_) : handicap_)->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
     for (auto* e : halves_)
         connect(e, &QLineEdit::textEdited, this, [this] {
             CMatchEntryForm f;
@@ -925,7 +989,7 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
 }
 
 void CSheetMatchScore::FillNames() {
-    const std::string group = Sjis(group_->currentText());
+    const std::string group = FieldSjis(group_->currentText());
     std::vector<std::string> names;
     int g = FindGroup(sheet_.Model().doc.members, group);
     if (g >= 0) names = sheet_.Model().doc.members[g].names;
@@ -934,8 +998,8 @@ void CSheetMatchScore::FillNames() {
 
 void CSheetMatchScore::accept() {
     CMatchEntryForm f;
-    f.group = Sjis(group_->currentText());
-    f.name = Sjis(name_->currentText());
+    f.group = FieldSjis(group_->currentText());
+    f.name = FieldSjis(name_->currentText());
     for (int h = 0; h < 3; ++h)
         f.halfScores[h] = halves_[h]->text().toStdString();
     f.total = total_->text().toStdString();
@@ -967,7 +1031,9 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         e->setMaximumWidth(40);
         ImeKind(e, false);
     }
-    auto* startLabel = new QLabel(QStringLiteral("ｽﾀｰﾄ時間(&T)"), this);
+    NumberField(hour, QStringLiteral("([01]?[0-9]|2[0-3])?"));
+    NumberField(minute, QStringLiteral("([0-5]?[0-9])?"));
+    auto* startLabel = new QLabel(QStringLiteral("ｽﾀｰﾄ時間(&S)"), this);
     startLabel->setBuddy(hour);
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(hour);
@@ -1002,9 +1068,9 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         const char* b;
         std::uint8_t CScore::*field;
     } groups[] = {
-        {"ｷｬﾃﾞｨ(&C)", "caddie", "ｷｬﾃﾞｨ付き", "ｾﾙﾌ･ﾌﾟﾚｲ", &CScore::caddie},
-        {"ｶｰﾄ(&D)", "cart", "歩行ﾌﾟﾚｲ", "乗用ｶｰﾄ", &CScore::cart},
-        {"ﾌﾟﾚｲ(&P)", "placement", "ﾉｰﾀｯﾁ", "6ｲﾝﾁ･ﾌﾟﾚｰｽ", &CScore::placement},
+        {"ｷｬﾃﾞｨ(&A)", "caddie", "ｷｬﾃﾞｨ付き", "ｾﾙﾌ･ﾌﾟﾚｲ", &CScore::caddie},
+        {"ｶｰﾄ(&R)", "cart", "歩行ﾌﾟﾚｲ", "乗用ｶｰﾄ", &CScore::cart},
+        {"ﾌﾟﾚｲ(&L)", "placement", "ﾉｰﾀｯﾁ", "6ｲﾝﾁ･ﾌﾟﾚｰｽ", &CScore::placement},
         {"ｶｯﾌﾟｲﾝ(&I)", "cupInOk", "OKなし", "OKあり", &CScore::cupInOk},
         {"ﾊｰﾌ(&H)", "halfBreak", "休憩あり", "18ﾎｰﾙ･ｽﾙｰ", &CScore::halfBreak},
     };
@@ -1027,6 +1093,7 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         const std::uint8_t v = r.*d.field;
         if (auto* b = buttons->button(v == 0 || v == 1 ? v : 255)) b->setChecked(true);
         auto field = d.field;
+        SelectWithArrows(buttons);
         connect(buttons, &QButtonGroup::idClicked, this, [&sheet, field](int id) {
             sheet.Model().round.*field = static_cast<std::uint8_t>(id);
             sheet.MarkModified();
@@ -1046,7 +1113,7 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
             g->addWidget(name, row, 1);
             connect(name, &QLineEdit::textEdited, this, [&sheet](const QString& t) {
                 if (sheet.updating) return;
-                sheet.Model().round.caddieName = Sjis(t);
+                sheet.Model().round.caddieName = FieldSjis(t);
                 sheet.MarkModified();
             });
         }
@@ -1062,9 +1129,9 @@ CSheetClub::CSheetClub(CSheet& sheet, QWidget* parent) : QWidget(parent) {
     struct {
         const char* label;
         int category;
-    } rows[] = {{"ドライバー(&D)", 0}, {"ウッド(&W)", 1},     {"ユーティリティ(&U)", 2},
+    } rows[] = {{"ドライバー(&V)", 0}, {"ウッド(&W)", 1},     {"ユーティリティ(&U)", 2},
                 {"アイアン(&I)", 3},   {"アプローチ(&A)", 4}, {"サンド(&S)", 5},
-                {"パター(&P)", 6},     {"ボール(&B)", 7}};
+                {"パター(&R)", 6},     {"ボール(&B)", 7}};
     int row = 0;
     for (auto& d : rows) {
         auto* c = new CComboDrop(true, &sheet.App().Settings().setting.dropAuto, this);
@@ -1075,11 +1142,11 @@ CSheetClub::CSheetClub(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         l->setBuddy(c);
         c->setAccessibleName(AccessibleLabel(l->text()));
         c->SetItems(ToQt(sheet.Model().ClubList(d.category)));
-        c->setEditText(FromSjis(sheet.Model().round.ClubField(d.category)));
+        c->ShowText(FromSjis(sheet.Model().round.ClubField(d.category)));
         const int cat = d.category;
         auto store = [&sheet, cat](const QString& t) {
             if (sheet.updating) return;
-            sheet.Model().round.ClubField(cat) = Sjis(t);
+            sheet.Model().round.ClubField(cat) = FieldSjis(t);
             sheet.MarkModified();
         };
         connect(c->lineEdit(), &QLineEdit::textEdited, this, store);
@@ -1116,7 +1183,7 @@ CSheetDiary::CSheetDiary(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         if (sheet.updating) return;
         QString t = edit->toPlainText();
         t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        sheet.Model().round.diary = Sjis(t);
+        sheet.Model().round.diary = FieldSjis(t);
         sheet.MarkModified();
     });
 }

@@ -1,6 +1,7 @@
 #include "app/headtohead/MatchCoursePage.h"
 
 #include "app/headtohead/MatchTable.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/QtText.h"
 #include "app/shell/SjisGuard.h"
 
@@ -113,7 +114,7 @@ QComboBox* EditableCombo(const char* name, const QString& accessible, QWidget* p
     c->setAccessibleName(accessible);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr); // the typed text is the opponent, never a completion of it
+    SetUpComboKeys(c); // the typed text is the opponent, never a completion of it
     c->setMinimumContentsLength(12);
     GuardSjis(c);
     return c;
@@ -146,6 +147,7 @@ CMatchCoursePage::CMatchCoursePage(const MemberList& members, const CMatchRounds
     auto* mode = new QButtonGroup(this);
     mode->addButton(gross_);
     mode->addButton(net_);
+    SelectWithArrows(mode);
     QLabel* win = Legend(QStringLiteral("勝ち"), EMatchColor::Win, "winLegend", this);
     QLabel* loss = Legend(QStringLiteral("負け"), EMatchColor::Loss, "lossLegend", this);
 

@@ -2,6 +2,7 @@
 
 #include "app/reports/ReportChoices.h"
 #include "app/shell/FileChooser.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
@@ -33,7 +34,7 @@ QComboBox* Combo(const QString& name, const QString& accessible, QWidget* parent
     c->setAccessibleName(accessible);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
+    SetUpComboKeys(c); // no completion: the typed text stays what is typed
     c->setMinimumContentsLength(10);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     GuardSjis(c);

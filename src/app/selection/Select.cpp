@@ -5,6 +5,7 @@
 #include "app/selection/SelectMember.h"
 #include "app/selection/SelectScore.h"
 #include "app/selection/SelectString.h"
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SjisGuard.h"
@@ -32,9 +33,11 @@ CSelect::CSelect(CLinksLedgerApp& app, CSelectMemory& memory, QWidget* parent)
     typeBox->setObjectName(QStringLiteral("typeBox"));
     auto* typeLayout = new QVBoxLayout(typeBox);
     types_ = new QButtonGroup(this);
+    // Every key of the window is unique: S is "選択(&S)", T stands on the period and course
+    // pages.
     const char* typeTexts[5] = {"期間で選択する(&Y)", "コースで選択する(&C)",
-                                "スコアで選択する(&S)", "同伴者で選択する(&M)",
-                                "文字列で検索する(&T)"};
+                                "スコアで選択する(&R)", "同伴者で選択する(&M)",
+                                "文字列で検索する(&X)"};
     const char* typeNames[5] = {"typePeriod", "typeCourse", "typeScore", "typeMember", "typeText"};
     for (int i = 0; i < 5; ++i) {
         auto* r = new QRadioButton(QString::fromUtf8(typeTexts[i]), typeBox);
@@ -97,6 +100,8 @@ CSelect::CSelect(CLinksLedgerApp& app, CSelectMemory& memory, QWidget* parent)
 
     types_->button(static_cast<int>(memory_.condition.type))->setChecked(true);
     methods_->button(static_cast<int>(memory_.method))->setChecked(true);
+    SelectWithArrows(types_);
+    SelectWithArrows(methods_);
     connect(types_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on) ShowPage(id);
     });

@@ -1,5 +1,6 @@
 #include "app/selection/SelectCombo.h"
 
+#include "app/shell/KeyboardRules.h"
 #include "app/shell/QtText.h"
 #include "app/shell/SjisGuard.h"
 
@@ -20,6 +21,8 @@ QComboBox* Make(QWidget* parent, const char* objectName, const QString& accessib
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumContentsLength(20);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // A typed condition is matched as part of a name: nothing may be completed onto it.
+    SetUpComboKeys(c);
     GuardSjis(c);
     return c;
 }

@@ -32,7 +32,7 @@ CSelectCourse::CSelectCourse(const CourseList& courses, QWidget* parent)
     connect(course_, &QComboBox::currentTextChanged, this, &CSelectCourse::FillCourseLists);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("ｺｰｽ(&C)"), course_);
+    form->addRow(QStringLiteral("ｺｰｽ(&U)"), course_);
     form->addRow(QStringLiteral("ｸﾞﾘｰﾝ(&G)"), green_);
     form->addRow(QStringLiteral("ﾊｰﾌ(&H)"), half_);
     form->addRow(QStringLiteral("ﾃｨｰｸﾞﾗｳﾝﾄﾞ(&T)"), tee_);

@@ -1,5 +1,7 @@
 #include "app/selection/SelectDate.h"
 
+#include "app/shell/KeyboardRules.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -29,7 +31,7 @@ CSelectDate::CSelectDate(const CDate& today, int yearChange, QWidget* parent)
     : CSelectPage(parent), today_(today) {
     setObjectName(QStringLiteral("CSelectDate"));
     choices_ = new QButtonGroup(this);
-    const char* texts[4] = {"今年(&T)", "昨年(&L)", "昨年と今年(&B)", "指定(&S)"};
+    const char* texts[4] = {"今年(&T)", "昨年(&L)", "昨年と今年(&B)", "指定(&P)"};
     const char* names[4] = {"thisYear", "lastYear", "lastAndThisYear", "specified"};
     for (int i = 0; i < 4; ++i) {
         radios_[i] = new QRadioButton(QString::fromUtf8(texts[i]), this);
@@ -41,11 +43,12 @@ CSelectDate::CSelectDate(const CDate& today, int yearChange, QWidget* parent)
     fromMonth_ = NumberField(this, "fromMonth", QStringLiteral("開始月"), 1, 12);
     toYear_ = NumberField(this, "toYear", QStringLiteral("終了年"), 1, 9999);
     toMonth_ = NumberField(this, "toMonth", QStringLiteral("終了月"), 1, 12);
-    yearChange_ = new QCheckBox(QStringLiteral("1月末までは昨年のﾃﾞｰﾀを選択する(&T)"), this);
+    yearChange_ = new QCheckBox(QStringLiteral("1月末までは昨年のﾃﾞｰﾀを選択する(&J)"), this);
     yearChange_->setObjectName(QStringLiteral("yearChange"));
     yearChange_->setAccessibleName(PlainText(yearChange_->text()));
     yearChange_->setChecked(yearChange == 1);
 
+    SelectWithArrows(choices_);
     connect(choices_, &QButtonGroup::idClicked, this,
             [this](int id) { Choose(static_cast<EPeriodChoice>(id)); });
     for (QSpinBox* s : {fromYear_, fromMonth_, toYear_, toMonth_})

@@ -16,7 +16,7 @@ CSelectMember::CSelectMember(const MemberList& members, QWidget* parent)
     setObjectName(QStringLiteral("CSelectMember"));
     group_ = Make(this, "group", QStringLiteral("ｸﾞﾙｰﾌﾟ"));
     name_ = Make(this, "name", QStringLiteral("名前"));
-    others_ = new QCheckBox(QStringLiteral("他の組でﾌﾟﾚｲした人も探す(&O)"), this);
+    others_ = new QCheckBox(QStringLiteral("他の組でﾌﾟﾚｲした人も探す(&W)"), this);
     others_->setObjectName(QStringLiteral("otherGroups"));
     others_->setAccessibleName(PlainText(others_->text()));
 
@@ -31,7 +31,7 @@ CSelectMember::CSelectMember(const MemberList& members, QWidget* parent)
 
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("ｸﾞﾙｰﾌﾟ(&G)"), group_);
-    form->addRow(QStringLiteral("名前(&N)"), name_);
+    form->addRow(QStringLiteral("名前(&E)"), name_);
     form->addRow(others_);
 }
 

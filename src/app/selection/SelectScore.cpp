@@ -1,5 +1,7 @@
 #include "app/selection/SelectScore.h"
 
+#include "app/shell/KeyboardRules.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,7 +21,7 @@ constexpr int kSpecified = 4;
 CSelectScore::CSelectScore(QWidget* parent) : CSelectPage(parent) {
     setObjectName(QStringLiteral("CSelectScore"));
     choices_ = new QButtonGroup(this);
-    const char* texts[5] = {"70台(&7)", "80台(&8)", "90台(&9)", "100以上(&1)", "指定したｽｺｱ(&S)"};
+    const char* texts[5] = {"70台(&7)", "80台(&8)", "90台(&9)", "100以上(&1)", "指定したｽｺｱ(&P)"};
     const char* names[5] = {"score70", "score80", "score90", "score100", "specified"};
     for (int i = 0; i < 5; ++i) {
         radios_[i] = new QRadioButton(QString::fromUtf8(texts[i]), this);
@@ -41,6 +43,7 @@ CSelectScore::CSelectScore(QWidget* parent) : CSelectPage(parent) {
     };
     from_ = number("scoreFrom", QStringLiteral("スコアの下限"));
     to_ = number("scoreTo", QStringLiteral("スコアの上限"));
+    SelectWithArrows(choices_);
     connect(choices_, &QButtonGroup::idClicked, this, [this](int id) {
         if (id == kSpecified) return;
         ++updating_;

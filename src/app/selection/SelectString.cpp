@@ -21,13 +21,13 @@ CSelectString::CSelectString(QWidget* parent) : CSelectPage(parent) {
         b->setAccessibleName(PlainText(b->text()));
         return b;
     };
-    foldCase_ = box("大文字／小文字を同一視する(&A)", "foldCase");
+    foldCase_ = box("大文字／小文字を同一視する(&U)", "foldCase");
     foldWidth_ = box("全角／半角を同一視する(&Z)", "foldWidth");
     foldKana_ = box("ひらがな／カタカナを同一視する(&H)", "foldKana");
-    ignoreBlanks_ = box("空白を無視する(&S)", "ignoreBlanks");
+    ignoreBlanks_ = box("空白を無視する(&B)", "ignoreBlanks");
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("文字列(&S)"), text_);
+    form->addRow(QStringLiteral("文字列(&F)"), text_);
     for (QCheckBox* b : {foldCase_, foldWidth_, foldKana_, ignoreBlanks_})
         form->addRow(b);
 }

@@ -60,6 +60,14 @@ QString CEditString::Text() const {
     return field_->text();
 }
 
+void CEditString::accept() {
+    if (!CheckSjis(this, field_->text())) {
+        field_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::accept();
+}
+
 std::optional<QString> CEditString::Ask(QWidget* parent, const QString& caption,
                                         const QString& prompt, const QString& value) {
     CEditString dlg(parent, caption, prompt, value);

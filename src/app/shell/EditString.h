@@ -1,6 +1,7 @@
 // The single-string entry dialog ("文字入力"): a caption, a prompt and one text field filled
 // with the caller's value. Names typed here are stored as CP932, so a character CP932 cannot
-// hold is refused where it is typed.
+// hold is refused where it is typed, and OK never hands one back: the dialog says so and stays
+// open with the text as typed.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +23,9 @@ class CEditString : public QDialog {
 
     QString Text() const;
     QLineEdit* Field() const { return field_; }
+
+  public slots:
+    void accept() override;
 
     // Opens the dialog modally: the typed text on OK, nothing on Cancel.
     static std::optional<QString> Ask(QWidget* parent, const QString& caption,

@@ -137,6 +137,13 @@ bool RenameInRound(CScore& r, ECourseList list, const std::string& courseName,
     return false;
 }
 
+// Ratings for the same green and tee and the same two halves in either order.
+bool SameCombination(const CCourseRate& a, const CCourseRate& b) {
+    return a.green == b.green && a.tee == b.tee &&
+           ((a.halfA == b.halfA && a.halfB == b.halfB) ||
+            (a.halfA == b.halfB && a.halfB == b.halfA));
+}
+
 int RateCompare(const CCourseRate& a, const CCourseRate& b) {
     for (auto [x, y] : {std::pair{&a.green, &b.green}, std::pair{&a.halfA, &b.halfA},
                         std::pair{&a.halfB, &b.halfB}, std::pair{&a.tee, &b.tee}}) {
@@ -185,6 +192,7 @@ int CourseListSize(const CourseList& courses, CCourseListRef where) {
 
 ECourseEditStatus CAddCourseEntry::Check(const CGolfDoc& doc) const {
     if (name.empty()) return ECourseEditStatus::EmptyName;
+    if (dict::IsBlankName(name)) return ECourseEditStatus::BlankName;
     int found = -2;
     if (!VisitList(doc.courses, where, [&](const auto& v) {
             found = dict::FindByName(v, name,
@@ -219,6 +227,7 @@ int CAddCourseEntry::Apply(CGolfDoc& doc) const {
 
 ECourseEditStatus CRenameCourseEntry::Check(const CGolfDoc& doc) const {
     if (newName.empty()) return ECourseEditStatus::EmptyName;
+    if (dict::IsBlankName(newName)) return ECourseEditStatus::BlankName;
     if (auto st = CheckIndex(doc, where, index); st != ECourseEditStatus::Ok) return st;
     if (CourseListNames(doc.courses, where)[static_cast<std::size_t>(index)] == newName)
         return ECourseEditStatus::SameName;
@@ -241,9 +250,11 @@ CRenameCourseEntry::CResult CRenameCourseEntry::Apply(CGolfDoc& doc, CRoundList&
         if (j < at) --at;
     }
     VisitList(doc.courses, where, [&](auto& v) { v[static_cast<std::size_t>(at)].name = newName; });
-    if (where.list != ECourseList::Course)
-        CarryWhsNames(doc.courses[static_cast<std::size_t>(where.course)], where.list, oldName,
-                      newName);
+    if (where.list != ECourseList::Course) {
+        CCourse& course = doc.courses[static_cast<std::size_t>(where.course)];
+        CarryRenameIntoCourseData(course, where.list, oldName, newName);
+        CarryWhsNames(course, where.list, oldName, newName);
+    }
 
     const std::string courseName = where.list == ECourseList::Course
                                        ? std::string()
@@ -260,6 +271,46 @@ CRenameCourseEntry::CResult CRenameCourseEntry::Apply(CGolfDoc& doc, CRoundList&
     result.index = at;
     result.rounds = count;
     return result;
+}
+
+void CarryRenameIntoCourseData(CCourse& course, ECourseList list, const std::string& oldName,
+                               const std::string& newName) {
+    if (list == ECourseList::Course || oldName == newName) return;
+    auto carry = [&](std::string& field) {
+        if (field != oldName) return false;
+        field = newName;
+        return true;
+    };
+    std::vector<CCourseRate>& rates = course.rates;
+    std::vector<bool> carried(rates.size(), false);
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        CCourseRate& r = rates[i];
+        switch (list) {
+        case ECourseList::Green:
+            carried[i] = carry(r.green);
+            break;
+        case ECourseList::Tee:
+            carried[i] = carry(r.tee);
+            break;
+        case ECourseList::Half: {
+            const bool front = carry(r.halfA);
+            const bool back = carry(r.halfB);
+            carried[i] = front || back;
+            break;
+        }
+        case ECourseList::Course:
+            break;
+        }
+    }
+    std::vector<CCourseRate> kept;
+    kept.reserve(rates.size());
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        bool replaced = false;
+        for (std::size_t j = 0; j < rates.size() && !carried[i] && !replaced; ++j)
+            replaced = carried[j] && SameCombination(rates[i], rates[j]);
+        if (!replaced) kept.push_back(std::move(rates[i]));
+    }
+    rates = std::move(kept);
 }
 
 // ---- delete, move, sort ---------------------------------------------------------------------
@@ -416,6 +467,31 @@ std::optional<int> ParseCourseRating(std::string_view text) {
     return static_cast<int>(v);
 }
 
+ECourseRateField ReadCourseRateEntry(CCourseRate& rate, std::string_view text) {
+    const std::optional<int> tenths = ParseCourseRating(text);
+    rate.rating =
+        tenths && *tenths >= kMinCourseRating && *tenths <= kMaxCourseRating ? *tenths : -1;
+    const ECourseRateField names = CheckCourseRateFields(rate);
+    if (names != ECourseRateField::Rating) return names;
+    // Refused: a number all the same (a sign, digits and at most one point) is out of range.
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    bool digit = false, point = false;
+    for (char ch : text) {
+        if (ch == '.' && !point) {
+            point = true;
+        } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+            digit = true;
+        } else {
+            return ECourseRateField::Rating;
+        }
+    }
+    return digit ? ECourseRateField::RatingRange : ECourseRateField::Rating;
+}
+
 ECourseRateField CheckCourseRateFields(const CCourseRate& rate) {
     if (rate.green.empty()) return ECourseRateField::Green;
     if (rate.halfA.empty()) return ECourseRateField::HalfA;
@@ -437,6 +513,8 @@ std::string_view CourseRateFieldMessage(ECourseRateField field) {
         return "ティーグラウンドを入力して下さい。";
     case ECourseRateField::Rating:
         return "コースレートを入力して下さい。";
+    case ECourseRateField::RatingRange:
+        return "コースレートは 50.0 から 90.0 の間で入力して下さい。";
     case ECourseRateField::None:
         break;
     }

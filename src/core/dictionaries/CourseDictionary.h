@@ -41,6 +41,7 @@ int CourseListSize(const CourseList& courses, CCourseListRef where);
 enum class ECourseEditStatus {
     Ok,
     EmptyName,     // nothing to do
+    BlankName,     // blanks only: "<kind>を入力して下さい。"
     AlreadyExists, // "すでに登録済みです : '%s'" / "すでに登録済みです。"
     SameName,      // "同じ名前です : '%s'"
     NoList,        // the course of a green, half, tee or rating list does not exist
@@ -59,8 +60,9 @@ struct CAddCourseEntry {
 // Renames an entry and, in the rounds of the list's lines, every use of the old name; the
 // lines of the changed rounds become selected, all others unselected. When another entry
 // already has the new name it is removed first (with its yardages, or with the whole course),
-// so the renamed entry keeps its own data under the taken name. Its slopes, nine-hole ratings
-// and stroke indexes go along with it.
+// so the renamed entry keeps its own data under the taken name. The course's data that names
+// a green, half or tee follows the rename (CarryRenameIntoCourseData); its slopes, nine-hole
+// ratings and stroke indexes go along with it.
 struct CRenameCourseEntry {
     CCourseListRef where;
     int index = -1;
@@ -73,6 +75,13 @@ struct CRenameCourseEntry {
     ECourseEditStatus Check(const CGolfDoc& doc) const;
     CResult Apply(CGolfDoc& doc, CRoundList& list) const;
 };
+
+// The JGA course ratings, which refer to a green, half or tee by name, follow a rename of
+// that entry. A rating the renamed entry brings along takes
+// the place of one that already stood under the new name for the same combination (the data
+// of a merged-away entry gives way, as its yardages do); every other rating stays.
+void CarryRenameIntoCourseData(CCourse& course, ECourseList list, const std::string& oldName,
+                               const std::string& newName);
 
 // Removes an entry (a green, half or tee with its yardages and the slopes, nine-hole ratings
 // and stroke indexes that name it); the rounds stay as they are.
@@ -144,13 +153,21 @@ struct CSortCourseRates {
 
 // The rating in tenths as "%d.%d"; empty for none (-1).
 std::string FormatCourseRating(int tenths);
+// The ratings the entry dialog accepts, in tenths: 50.0 to 90.0.
+inline constexpr int kMinCourseRating = 500;
+inline constexpr int kMaxCourseRating = 900;
 // A typed rating: a decimal number (ASCII digits, one optional point) times ten, truncated
 // toward zero, so "70.25" is 702. None for empty, malformed, negative or too large text.
 std::optional<int> ParseCourseRating(std::string_view text);
 
-// The first field the rating entry dialog refuses, in the order it checks them.
-enum class ECourseRateField { None, Green, HalfA, HalfB, Tee, Rating };
+// The first field the rating entry dialog refuses, in the order it checks them. RatingRange: a
+// number outside kMinCourseRating..kMaxCourseRating.
+enum class ECourseRateField { None, Green, HalfA, HalfB, Tee, Rating, RatingRange };
 ECourseRateField CheckCourseRateFields(const CCourseRate& rate);
+// The entry dialog's OK: reads the typed rating into rate.rating (-1 when it is refused) and
+// returns the first field refused: the names, then the rating (Rating when empty or not a
+// number, RatingRange for any number outside the range, negative or huge ones included).
+ECourseRateField ReadCourseRateEntry(CCourseRate& rate, std::string_view ratingText);
 // The warning for a refused field (UTF-8).
 std::string_view CourseRateFieldMessage(ECourseRateField field);
 

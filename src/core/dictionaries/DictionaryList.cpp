@@ -15,6 +15,19 @@ int MoveTarget(int index, int size, EMove move) {
     return index;
 }
 
+bool IsBlankName(std::string_view s) {
+    if (s.empty()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' || s[i] == '\t') continue;
+        if (s[i] == '\x81' && i + 1 < s.size() && s[i + 1] == '\x40') {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 namespace {
 
 std::string Quoted(std::string_view name) {
@@ -65,6 +78,9 @@ std::string CListTexts::SameName(std::string_view name) {
 }
 std::string CListTexts::ConfirmDelete(std::string_view name) {
     return Quoted(name) + " を削除します。よろしいですか？";
+}
+std::string CListTexts::BlankName() const {
+    return kind + "を入力して下さい。";
 }
 std::string CListTexts::ConfirmSort() {
     return "ソーティングします。よろしいですか？";

@@ -62,6 +62,10 @@ template <class T> void ApplyOrder(std::vector<T>& entries, const std::vector<in
     entries = std::move(sorted);
 }
 
+// Whether a name (CP932) holds nothing but blanks: half-width spaces, tabs and the full-width
+// space. Such a name shows as nothing in every list, so the editors refuse it.
+bool IsBlankName(std::string_view cp932);
+
 // Names compared byte for byte as unsigned bytes (the dictionaries' sort order).
 inline bool NameLess(std::string_view a, std::string_view b) {
     return a.compare(b) < 0;
@@ -89,6 +93,8 @@ struct CListTexts {
     static std::string AlreadyExists(std::string_view name);
     // The new name equals the old one (warning).
     static std::string SameName(std::string_view name);
+    // A name of blanks only: "<kind>を入力して下さい。" (warning).
+    std::string BlankName() const;
     // "'name' を削除します。よろしいですか？" (question).
     static std::string ConfirmDelete(std::string_view name);
     // (question)

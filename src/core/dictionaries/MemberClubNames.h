@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/datafile/GolfDoc.h"
+#include "core/dictionaries/DictionaryList.h"
 #include "core/roundlist/RoundList.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ namespace ll {
 enum class ENameEdit {
     Done,
     Empty,        // no text given: nothing to do
+    Blank,        // blanks only: "<kind>を入力して下さい。"
+    Reserved,     // "(非登録)" as a group name: "'%s' はグループ名に使えません。"
     Duplicate,    // "すでに登録済みです : '%s'"
     SameName,     // "同じ名前です : '%s'"
     SameGroup,    // "同じグループです : '%s'"
@@ -62,9 +65,10 @@ template <class T> bool InRange(const std::vector<T>& v, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < v.size();
 }
 
-// Appends a new entry named `name` unless the name is empty or already listed.
+// Appends a new entry named `name` unless the name is empty, blank or already listed.
 template <class T> CNameEditResult Add(std::vector<T>& v, const std::string& name) {
     if (name.empty()) return {ENameEdit::Empty};
+    if (dict::IsBlankName(name)) return {ENameEdit::Blank};
     if (Find(v, name) >= 0) return {ENameEdit::Duplicate};
     T entry{};
     Key(entry) = name;
@@ -72,11 +76,12 @@ template <class T> CNameEditResult Add(std::vector<T>& v, const std::string& nam
     return {ENameEdit::Done, static_cast<int>(v.size()) - 1};
 }
 
-// What a rename would do before anything is asked: Empty, SameName, OutOfRange or Done.
+// What a rename would do before anything is asked: Empty, Blank, SameName, OutOfRange or Done.
 template <class T>
 ENameEdit CheckRename(const std::vector<T>& v, int index, const std::string& name) {
     if (!InRange(v, index)) return ENameEdit::OutOfRange;
     if (name.empty()) return ENameEdit::Empty;
+    if (dict::IsBlankName(name)) return ENameEdit::Blank;
     if (Key(v[static_cast<std::size_t>(index)]) == name) return ENameEdit::SameName;
     return ENameEdit::Done;
 }

@@ -19,6 +19,7 @@ CNamePageTexts KindTexts(const std::string& kind, std::string_view questionTail)
     t.modifyQuestion = "'%s' を '%s' に置き換えますか？\n(" + std::string(questionTail) + ")";
     t.deleteNoSelection = "削除したい" + kind + "を選択して下さい。";
     t.moveNoSelection = "移動したい" + kind + "を選択して下さい。";
+    t.blankName = kind + "を入力して下さい。";
     return t;
 }
 

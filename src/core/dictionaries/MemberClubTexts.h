@@ -19,6 +19,7 @@ struct CNamePageTexts {
     std::string modifyQuestion; // "'%s' を '%s' に置き換えますか？\n(...も置換されます)"
     std::string deleteNoSelection; // "削除したいグループを選択して下さい。"
     std::string moveNoSelection;   // "移動したいグループを選択して下さい。"
+    std::string blankName; // "グループを入力して下さい。" (a name of blanks only)
 };
 
 CNamePageTexts GroupPageTexts();
@@ -28,6 +29,8 @@ CNamePageTexts ClubPageTexts(int category);
 
 inline constexpr std::string_view kNameDuplicate = "すでに登録済みです : '%s'";
 inline constexpr std::string_view kNameSame = "同じ名前です : '%s'";
+// "(非登録)" typed as a group name.
+inline constexpr std::string_view kNameReservedGroup = "'%s' はグループ名に使えません。";
 inline constexpr std::string_view kNameProgramError = "プログラムエラー";
 inline constexpr std::string_view kNameReplaced = "%d 件のデータを置換しました。";
 inline constexpr std::string_view kNameNotFound = "データが見つかりませんでした : '%s'";

@@ -15,7 +15,7 @@ void NoMerge(std::string&, const std::string&) {}
 // ---- groups ---------------------------------------------------------------------------------
 
 CNameEditResult AddGroup(CGolfDoc& doc, const std::string& name) {
-    if (!name.empty() && name == UnregisteredGroup()) return {ENameEdit::Duplicate};
+    if (!name.empty() && name == UnregisteredGroup()) return {ENameEdit::Reserved};
     CNameEditResult r = namelist::Add(doc.members, name);
     if (r.status == ENameEdit::Done) doc.MarkModified();
     return r;
@@ -23,7 +23,7 @@ CNameEditResult AddGroup(CGolfDoc& doc, const std::string& name) {
 
 ENameEdit CheckGroupRename(const CGolfDoc& doc, int group, const std::string& name) {
     ENameEdit check = namelist::CheckRename(doc.members, group, name);
-    if (check == ENameEdit::Done && name == UnregisteredGroup()) return ENameEdit::Duplicate;
+    if (check == ENameEdit::Done && name == UnregisteredGroup()) return ENameEdit::Reserved;
     return check;
 }
 

@@ -11,10 +11,11 @@
 namespace ll {
 
 // ---- groups ----
-// Appends an empty group. The pseudo-group "(非登録)" is refused as a duplicate: it is offered
-// in every group list already and never stands in the dictionary.
+// Appends an empty group. The pseudo-group "(非登録)" is refused (Reserved): it marks the
+// companions kept out of the dictionary and never stands in it.
 CNameEditResult AddGroup(CGolfDoc& doc, const std::string& name);
-// Before the question of a rename: Empty, SameName, Duplicate ("(非登録)"), OutOfRange or Done.
+// Before the question of a rename: Empty, Blank, SameName, Reserved ("(非登録)"), OutOfRange or
+// Done.
 ENameEdit CheckGroupRename(const CGolfDoc& doc, int group, const std::string& name);
 // Renames the group; a group that already has the name is merged into it (its names that the
 // renamed group lacks are appended, so no companion drops out of the lists). Every companion

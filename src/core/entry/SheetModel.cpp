@@ -6,6 +6,7 @@
 #include "core/text/Cp932.h"
 #include "core/text/ReportText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +39,24 @@ std::int8_t Byte(int v) {
 
 std::string Percent(int v) {
     return std::to_string(v) + "%";
+}
+
+// The date numbers the OK check accepts. Only these reach the date key, which also keeps its
+// arithmetic far from overflow whatever digits are typed.
+bool YearAccepted(int y) {
+    return y >= 1970 && y <= 2030;
+}
+bool MonthAccepted(int m) {
+    return m >= 1 && m <= 12;
+}
+bool DayAccepted(int d) {
+    return d >= 1 && d <= 31;
+}
+
+// A score stored from a difference to par (ScoreMode) never goes below zero, which a signed
+// byte would otherwise keep as a negative score or, for -1, as "not entered".
+std::int8_t ScoreFromPar(int par, int difference) {
+    return static_cast<std::int8_t>(std::clamp(par + difference, 0, 127));
 }
 
 } // namespace
@@ -215,21 +234,21 @@ CSheetModel::CSheetModel(const CGolfDoc& d, CScore r, CEntryOptions o, int sex)
 
 void CSheetModel::SetYear(std::string_view text) {
     fieldYear = ReadNumber(text).value_or(0);
-    if (fieldYear > 0)
+    if (YearAccepted(fieldYear))
         round.date = MakeDateKey(fieldYear, DateKeyMonth(round.date), DateKeyDay(round.date));
     modified = true;
 }
 
 void CSheetModel::SetMonth(std::string_view text) {
     fieldMonth = ReadNumber(text).value_or(0);
-    if (fieldMonth > 0)
+    if (MonthAccepted(fieldMonth))
         round.date = MakeDateKey(DateKeyYear(round.date), fieldMonth, DateKeyDay(round.date));
     modified = true;
 }
 
 void CSheetModel::SetDay(std::string_view text) {
     fieldDay = ReadNumber(text).value_or(0);
-    if (fieldDay > 0)
+    if (DayAccepted(fieldDay))
         round.date = MakeDateKey(DateKeyYear(round.date), DateKeyMonth(round.date), fieldDay);
     modified = true;
 }
@@ -418,6 +437,7 @@ std::vector<std::string> CSheetModel::ClubList(int category) const {
 
 void CSheetModel::TypeHalf(int h, std::string name) {
     round.halves[h].name = std::move(name);
+    if (!round.halves[h].name.empty()) noCourseWarned = false;
     modified = true;
 }
 
@@ -494,7 +514,7 @@ CHoleChange CSheetModel::SetHoleValue(int h, EHoleRow row, int p, int hole, std:
             for (int q = 0; q < 4; ++q) {
                 auto& s = half.strokes[q][hole];
                 if (s == -1) continue;
-                s = Byte(newPar + (s - oldPar));
+                s = ScoreFromPar(newPar, s - oldPar);
                 half.UpdateStrokesTotal(q);
                 if (q > 0) CompanionFromHalf(h, q);
             }
@@ -511,13 +531,15 @@ CHoleChange CSheetModel::SetHoleValue(int h, EHoleRow row, int p, int hole, std:
         change.moveOn = quick && n.value_or(0) > 69;
         break;
     case EHoleRow::Strokes: {
-        change.warnNoCourse = half.name.empty();
-        int stored = -1;
-        if (n && text != "-") {
-            stored = *n;
-            if (options.scoreMode) stored += half.par[hole] == -1 ? 0 : half.par[hole];
+        if (half.name.empty() && !noCourseWarned) {
+            change.warnNoCourse = true;
+            noCourseWarned = true;
         }
-        half.strokes[p][hole] = Byte(stored);
+        std::int8_t stored = -1;
+        if (n && text != "-")
+            stored = options.scoreMode ? ScoreFromPar(half.par[hole] == -1 ? 0 : half.par[hole], *n)
+                                       : Byte(*n);
+        half.strokes[p][hole] = stored;
         half.UpdateStrokesTotal(p);
         if (p > 0) CompanionFromHalf(h, p);
         if (options.inputZero) {
@@ -729,11 +751,9 @@ CSheetCheck CSheetModel::CheckHeader() const {
         c.index = index;
         return c;
     };
-    if (fieldYear < 1970 || fieldYear > 2030)
-        return fail("年を正しく入力して下さい。", ESheetField::Year);
-    if (fieldMonth < 1 || fieldMonth > 12)
-        return fail("月を正しく入力して下さい。", ESheetField::Month);
-    if (fieldDay < 1 || fieldDay > 31) return fail("日を正しく入力して下さい。", ESheetField::Day);
+    if (!YearAccepted(fieldYear)) return fail("年を正しく入力して下さい。", ESheetField::Year);
+    if (!MonthAccepted(fieldMonth)) return fail("月を正しく入力して下さい。", ESheetField::Month);
+    if (!DayAccepted(fieldDay)) return fail("日を正しく入力して下さい。", ESheetField::Day);
     if (round.course.empty()) return fail("コースを入力して下さい。", ESheetField::Course);
     if (round.green.empty()) return fail("グリーンを入力して下さい。", ESheetField::Green);
     if (round.tee.empty()) return fail("ティーグラウンドを入力して下さい。", ESheetField::Tee);
@@ -745,6 +765,30 @@ CSheetCheck CSheetModel::CheckHeader() const {
             return fail("名前を入力して下さい。", ESheetField::Name, i);
     }
     return {};
+}
+
+bool CSheetModel::NamedAfter(int h) const {
+    for (std::size_t k = static_cast<std::size_t>(h) + 1; k < round.halves.size(); ++k)
+        if (!round.halves[k].name.empty()) return true;
+    return false;
+}
+
+bool CSheetModel::HoldsValues(const CScoreHalf& half) {
+    auto any = [](const auto& values) {
+        for (auto v : values)
+            if (v != -1) return true;
+        return false;
+    };
+    if (any(half.par) || any(half.yards) || any(half.fairway) || any(half.bunker)) return true;
+    for (const auto* block : {&half.strokes, &half.putts, &half.ob, &half.penalties})
+        for (const auto& player : *block)
+            if (any(player)) return true;
+    for (const auto* totals :
+         {&half.strokesTotal, &half.puttsTotal, &half.obTotal, &half.penaltiesTotal})
+        if (any(*totals)) return true;
+    for (const auto& comment : half.comments)
+        if (!comment.empty()) return true;
+    return false;
 }
 
 CSheetCheck CSheetModel::CheckHalf(int h, bool withCompanions) {
@@ -778,7 +822,9 @@ CSheetCheck CSheetModel::CheckHalf(int h, bool withCompanions) {
             }
         }
         fillIfAny(0);
-    } else if (half.strokesTotal[0] != -1) {
+    } else if (half.strokesTotal[0] != -1 || (NamedAfter(h) && HoldsValues(half))) {
+        // Nine scores without a name, or values in a half that stays in the round (a later half
+        // is named) where every total and statistic would pass them by.
         c.ok = false;
         c.message = "コースを入力して下さい。";
         c.field = ESheetField::HalfName;
@@ -799,6 +845,10 @@ CSheetCheck CSheetModel::Validate() {
     } else {
         for (int h = 0; h < 2; ++h)
             if (c = CheckHalf(h, false); !c.ok) return c;
+        // A named third half stays in the round though the round page does not show it (it
+        // may have been changed on its own page before the layout was switched back).
+        if (HalfNamed(2))
+            if (c = CheckHalf(2, false); !c.ok) return c;
     }
     auto pageCheck = [&](int a, int b, ESheetField front, ESheetField back, bool plainSame) {
         CHalfCheck hc = CheckHalfSelection(round, a, b);

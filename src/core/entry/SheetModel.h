@@ -59,7 +59,9 @@ struct CSheetCheck {
 
 // What a typed hole value asks of the page.
 struct CHoleChange {
-    bool warnNoCourse = false; // "コースを先に入力して下さい。" (the value is taken all the same)
+    // "コースを先に入力して下さい。" (the value is taken all the same); said once until a half
+    // of the sheet gets its name.
+    bool warnNoCourse = false;
     bool moveOn = false; // QuickInput: focus to the next field
 };
 
@@ -125,8 +127,12 @@ class CSheetModel {
     std::array<int, 3> backNine{0, 1, 0};
     // The numbers typed into the date fields (checked on OK).
     int fieldYear = 0, fieldMonth = 0, fieldDay = 0;
+    // "コースを先に入力して下さい。" has been asked for and no half has been named since.
+    bool noCourseWarned = false;
 
     // ---- header ----
+    // A typed date component replaces that part of the date when it is one the OK check
+    // accepts (year 1970..2030, month 1..12, day 1..31); any number is kept for the check.
     void SetYear(std::string_view text);
     void SetMonth(std::string_view text);
     void SetDay(std::string_view text);
@@ -197,7 +203,10 @@ class CSheetModel {
     void SetFgolfHandicap(std::string_view text);
 
     // ---- OK ----
-    // The checks in order; a passing half check fills unset OB and penalties as on OK.
+    // The checks in order; a passing half check fills unset OB and penalties as on OK. A half
+    // without a name fails when all nine scores are entered, or when it holds any value and a
+    // later half is named. With the round page (SheetMode 0) a named third half is checked
+    // after the two it shows.
     CSheetCheck CheckHeader() const;
     CSheetCheck CheckHalf(int h, bool withCompanions);
     CSheetCheck Validate();
@@ -212,6 +221,10 @@ class CSheetModel {
     void RecomputeAfterCourse();
 
   private:
+    // Whether a half after h has a name (so h stays in the round on OK).
+    bool NamedAfter(int h) const;
+    // Whether any value, total or comment of the half is entered.
+    static bool HoldsValues(const CScoreHalf& half);
     void FillUnset(int h, EHoleRow row, int player);
     void CompanionFromHalf(int h, int companion);
     bool HalfNamed(int h) const { return !round.halves[h].name.empty(); }

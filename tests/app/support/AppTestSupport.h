@@ -6,9 +6,14 @@
 #include "app/shell/FileChooser.h"
 #include "app/shell/Messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QList>
+#include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -124,6 +129,29 @@ inline void TypeText(QWidget* widget, const QString& text) {
         QApplication::sendEvent(widget, &commit);
         i += len - 1;
     }
+}
+
+// The mnemonic keys (Alt+letter) of a window that more than one shown control answers to,
+// one line each ("C: 修正(&C) / 閉じる(&C)"). Enabled or not: a key must not change its meaning
+// when one of its controls is disabled.
+inline QStringList MnemonicClashes(QWidget* window) {
+    QMap<QChar, QStringList> keys;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        QString text;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            text = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            text = l->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            text = g->title();
+        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+        if (at >= 0) keys[text[at + 1].toUpper()] << text;
+    }
+    QStringList out;
+    for (auto it = keys.begin(); it != keys.end(); ++it)
+        if (it->size() > 1) out << QString(it.key()) + QStringLiteral(": ") + it->join(" / ");
+    return out;
 }
 
 } // namespace ll::app::test
