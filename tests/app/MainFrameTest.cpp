@@ -91,7 +91,7 @@ class MainFrameTest : public QObject {
                               "ステータス バー(&S)"}));
         QCOMPARE(VisibleEntries(TopMenu(f.Frame(), "オプション(&O)")),
                  (QStringList{"オプション(&O)...", "JGA ハンディキャップ(&J)",
-                              "FGOLFハンディキャップ(&F)"}));
+                              "FGOLFハンディキャップ(&F)", "WHS ハンディキャップ(&W)"}));
         for (QAction* a : TopMenu(f.Frame(), "オプション(&O)")->actions()) {
             if (a->text() == QStringLiteral("JGA ハンディキャップ(&J)"))
                 QCOMPARE(VisibleEntries(a->menu()),
@@ -145,7 +145,7 @@ class MainFrameTest : public QObject {
                  (QStringList{"command32781", "command32782", "command32783", "|", "command57643",
                               "command57644", "|", "command32792", "command32791", "|",
                               "command32787", "command32793", "command32794", "|", "command32795",
-                              "command32796", "command32799", "command32801"}));
+                              "command32796", "command32799", "command32801", "command32811"}));
 
         QStringList context;
         for (QAction* a : f.Frame().ContextMenu()->actions())

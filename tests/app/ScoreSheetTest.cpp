@@ -397,7 +397,7 @@ void ScoreSheetTest::modeSwitchKeepsValues() {
     CSheet sheet(*f.app, CScore::NewRound(f.today), false, &f.Frame());
     sheet.show();
     QVERIFY(Activate(&sheet));
-    QCOMPARE(sheet.Tabs()->count(), 7);
+    QCOMPARE(sheet.Tabs()->count(), 8);
     auto* side0 = Find<CSheetSimple>(&sheet, QStringLiteral("roundSide0"));
     Find<QComboBox>(side0, QStringLiteral("halfName"))->setFocus(Qt::TabFocusReason);
     Type(QStringLiteral("ＯＵＴ"));
@@ -407,7 +407,7 @@ void ScoreSheetTest::modeSwitchKeepsValues() {
     QTest::mouseClick(Find<QPushButton>(Find<QWidget>(&sheet, QStringLiteral("roundPage")),
                                         QStringLiteral("modeButton")),
                       Qt::LeftButton);
-    QCOMPARE(sheet.Tabs()->count(), 9);
+    QCOMPARE(sheet.Tabs()->count(), 10);
     QCOMPARE(sheet.Tabs()->tabText(2), QStringLiteral("Extra 9"));
     QCOMPARE(f.app->Settings().setting.sheetMode, 1);
     auto* detail0 = Find<CSheetSimple>(&sheet, QStringLiteral("detailPage0"));

@@ -23,8 +23,9 @@ CEditCourse::CEditCourse(CLinksLedgerApp& app, QWidget* parent) : QDialog(parent
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setAccessibleName(windowTitle());
-    static const char* const kTitles[] = {"コース", "グリーン", "ハーフ", "ティー", "JGAｺｰｽﾚｰﾄ"};
-    for (int i = 0; i < 5; ++i) {
+    static const char* const kTitles[] = {"コース", "グリーン",  "ハーフ",
+                                          "ティー", "JGAｺｰｽﾚｰﾄ", "9ﾎｰﾙ ｺｰｽﾚｰﾄ"};
+    for (int i = 0; i < kCoursePageCount; ++i) {
         pages_[static_cast<std::size_t>(i)] =
             new CEditCoursePage(*this, static_cast<ECoursePage>(i), tabs_);
         tabs_->addTab(pages_[static_cast<std::size_t>(i)], QString::fromUtf8(kTitles[i]));
@@ -83,9 +84,9 @@ int CEditCourse::SelectedCourse() const {
 }
 
 void CEditCourse::CourseChanged() {
-    if (!pages_[4]) return; // still building the pages
-    for (ECoursePage p :
-         {ECoursePage::Green, ECoursePage::Half, ECoursePage::Tee, ECoursePage::Rate})
+    if (!pages_[kCoursePageCount - 1]) return; // still building the pages
+    for (ECoursePage p : {ECoursePage::Green, ECoursePage::Half, ECoursePage::Tee,
+                          ECoursePage::Rate, ECoursePage::NineRate})
         Page(p)->Refill(-1);
 }
 

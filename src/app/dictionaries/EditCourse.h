@@ -1,5 +1,6 @@
-// The course dictionary editor ("ｺｰｽ辞書編集"): five pages (courses, and for the selected
-// course its greens, halves, tees and JGA course ratings), the rebuild from the rounds and the
+// The course dictionary editor ("ｺｰｽ辞書編集"): six pages (courses, and for the selected
+// course its greens, halves with their stroke indexes, tees, JGA course ratings with their
+// slopes, and nine-hole ratings), the rebuild from the rounds and the
 // close button. Every change goes straight into the open document.
 #pragma once
 
@@ -55,7 +56,7 @@ class CEditCourse : public QDialog {
   private:
     CLinksLedgerApp& app_;
     QTabWidget* tabs_;
-    std::array<CEditCoursePage*, 5> pages_{};
+    std::array<CEditCoursePage*, 6> pages_{};
     QPushButton* rebuild_;
     QPushButton* close_;
 };

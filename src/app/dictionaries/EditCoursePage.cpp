@@ -2,6 +2,7 @@
 
 #include "app/dictionaries/EditCourse.h"
 #include "app/dictionaries/EditCourseRate.h"
+#include "app/dictionaries/EditStrokeIndex.h"
 #include "app/shell/EditString.h"
 #include "app/shell/KeyboardRules.h"
 #include "app/shell/Messages.h"
@@ -9,6 +10,7 @@
 #include "app/shell/SjisGuard.h"
 #include "core/datafile/GolfDoc.h"
 #include "core/dictionaries/CourseDictionary.h"
+#include "core/dictionaries/WhsCourseEdit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -20,6 +22,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <span>
 
 namespace ll::app {
 namespace {
@@ -47,8 +51,10 @@ ECourseList ListOf(ECoursePage page) {
 
 // The undo step of an operation on a page: "コース" + "の削除".
 std::string StepName(ECoursePage page, std::string_view suffix) {
-    const std::string_view kind =
-        page == ECoursePage::Rate ? std::string_view("コースレート") : CourseListKind(ListOf(page));
+    const std::string_view kind = page == ECoursePage::Rate ? std::string_view("コースレート")
+                                  : page == ECoursePage::NineRate
+                                      ? std::string_view("9ホールのコースレート")
+                                      : CourseListKind(ListOf(page));
     return std::string(kind) + std::string(suffix);
 }
 
@@ -83,7 +89,11 @@ struct CRateColumn {
 };
 const CRateColumn kRateColumns[] = {
     {"ｸﾞﾘｰﾝ", 64, Qt::AlignLeft}, {"Front9", 72, Qt::AlignLeft},  {"Back9", 72, Qt::AlignLeft},
-    {"ﾃｨｰ", 68, Qt::AlignLeft},   {"ｺｰｽﾚｰﾄ", 56, Qt::AlignRight},
+    {"ﾃｨｰ", 68, Qt::AlignLeft},   {"ｺｰｽﾚｰﾄ", 56, Qt::AlignRight}, {"ｽﾛｰﾌﾟ", 48, Qt::AlignRight},
+};
+const CRateColumn kNineColumns[] = {
+    {"ｸﾞﾘｰﾝ", 64, Qt::AlignLeft},   {"ﾊｰﾌ", 72, Qt::AlignLeft},    {"ﾃｨｰ", 68, Qt::AlignLeft},
+    {"ｺｰｽﾚｰﾄ", 56, Qt::AlignRight}, {"ｽﾛｰﾌﾟ", 48, Qt::AlignRight},
 };
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const char* objectName,
@@ -100,22 +110,24 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const char* object
 
 CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* parent)
     : QWidget(parent), owner_(owner), page_(page) {
-    static const char* const kNames[] = {"coursePage", "greenPage", "halfPage", "teePage",
-                                         "ratePage"};
+    static const char* const kNames[] = {"coursePage", "greenPage", "halfPage",
+                                         "teePage",    "ratePage",  "nineRatePage"};
     setObjectName(QString::fromLatin1(kNames[static_cast<int>(page)]));
     label_ = new QLabel(this);
     label_->setObjectName(QStringLiteral("label"));
 
     QAbstractItemView* list = nullptr;
-    if (IsRate()) {
+    if (IsTable()) {
+        const std::span<const CRateColumn> columns =
+            IsNine() ? std::span<const CRateColumn>(kNineColumns) : kRateColumns;
         rates_ = new QTreeWidget(this);
         rates_->setRootIsDecorated(false);
         rates_->setUniformRowHeights(true);
         rates_->setAllColumnsShowFocus(true);
         rates_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        rates_->setColumnCount(static_cast<int>(std::size(kRateColumns)));
+        rates_->setColumnCount(static_cast<int>(columns.size()));
         QStringList titles;
-        for (const auto& c : kRateColumns)
+        for (const auto& c : columns)
             titles << QString::fromUtf8(c.title);
         rates_->setHeaderLabels(titles);
         // The column widths are those of a font whose full-width characters are 12 pixels
@@ -123,10 +135,11 @@ CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* 
         const double scale =
             std::max(1.0, fontMetrics().horizontalAdvance(QStringLiteral("\u3042")) / 12.0);
         int total = 0;
-        for (int i = 0; i < static_cast<int>(std::size(kRateColumns)); ++i) {
-            const int w = static_cast<int>(kRateColumns[i].width * scale) + 8;
+        for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+            const CRateColumn& c = columns[static_cast<std::size_t>(i)];
+            const int w = static_cast<int>(c.width * scale) + 8;
             rates_->header()->resizeSection(i, w);
-            rates_->headerItem()->setTextAlignment(i, kRateColumns[i].align | Qt::AlignVCenter);
+            rates_->headerItem()->setTextAlignment(i, c.align | Qt::AlignVCenter);
             total += w;
         }
         rates_->setMinimumWidth(total + 2 * rates_->frameWidth() +
@@ -175,6 +188,13 @@ CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* 
     buttons->addSpacing(12);
     for (QPushButton* b : {top_, up_, down_})
         buttons->addWidget(b);
+    if (page_ == ECoursePage::Half) {
+        strokeIndex_ = MakeButton(this, QStringLiteral("ｽﾄﾛｰｸ ｲﾝﾃﾞｯｸｽ(&I)..."), "strokeIndex",
+                                  QStringLiteral("ｽﾄﾛｰｸ ｲﾝﾃﾞｯｸｽ"));
+        connect(strokeIndex_, &QPushButton::clicked, this, &CEditCoursePage::EditStrokeIndexes);
+        buttons->addSpacing(12);
+        buttons->addWidget(strokeIndex_);
+    }
     buttons->addStretch(1);
     auto* row = new QHBoxLayout;
     row->addWidget(list, 1);
@@ -182,13 +202,14 @@ CEditCoursePage::CEditCoursePage(CEditCourse& owner, ECoursePage page, QWidget* 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label_);
     layout->addLayout(row, 1);
-    const QList<QWidget*> order = {list, add_, modify_, delete_, sort_, top_, up_, down_};
+    QList<QWidget*> order = {list, add_, modify_, delete_, sort_, top_, up_, down_};
+    if (strokeIndex_) order << strokeIndex_;
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 QAbstractItemView* CEditCoursePage::List() const {
-    return IsRate() ? static_cast<QAbstractItemView*>(rates_) : names_;
+    return IsTable() ? static_cast<QAbstractItemView*>(rates_) : names_;
 }
 
 int CEditCoursePage::Selected() const {
@@ -210,13 +231,27 @@ void CEditCoursePage::Select(int index) {
 
 void CEditCoursePage::FillRateRow(int row) {
     const CCourse& c = owner_.Doc().courses[static_cast<std::size_t>(owner_.SelectedCourse())];
-    const CCourseRate& r = c.rates[static_cast<std::size_t>(row)];
     QTreeWidgetItem* item = rates_->topLevelItem(row);
-    const QString texts[] = {FromSjis(r.green), FromSjis(r.halfA), FromSjis(r.halfB),
-                             FromSjis(r.tee), QString::fromStdString(FormatCourseRating(r.rating))};
-    for (int i = 0; i < 5; ++i) {
+    QStringList texts;
+    std::span<const CRateColumn> columns = kRateColumns;
+    if (IsNine()) {
+        const CCourseNineRate& r = c.nineRates[static_cast<std::size_t>(row)];
+        texts = {FromSjis(r.green), FromSjis(r.half), FromSjis(r.tee),
+                 QString::fromStdString(FormatCourseRating(r.rating)),
+                 QString::fromStdString(SlopeFieldText(r.slope))};
+        columns = kNineColumns;
+    } else {
+        const CCourseRate& r = c.rates[static_cast<std::size_t>(row)];
+        texts = {FromSjis(r.green),
+                 FromSjis(r.halfA),
+                 FromSjis(r.halfB),
+                 FromSjis(r.tee),
+                 QString::fromStdString(FormatCourseRating(r.rating)),
+                 QString::fromStdString(SlopeFieldText(SlopeOfRate(c, r)))};
+    }
+    for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         item->setText(i, texts[i]);
-        item->setTextAlignment(i, kRateColumns[i].align | Qt::AlignVCenter);
+        item->setTextAlignment(i, columns[static_cast<std::size_t>(i)].align | Qt::AlignVCenter);
     }
 }
 
@@ -227,11 +262,12 @@ void CEditCoursePage::Refill(int select) {
     QAbstractItemView* list = List();
     {
         const QSignalBlocker block(list->selectionModel());
-        if (IsRate()) {
+        if (IsTable()) {
             rates_->clear();
             if (hasCourse) {
-                const auto& rates = doc.courses[static_cast<std::size_t>(course)].rates;
-                for (std::size_t i = 0; i < rates.size(); ++i) {
+                const CCourse& c = doc.courses[static_cast<std::size_t>(course)];
+                const std::size_t rows = IsNine() ? c.nineRates.size() : c.rates.size();
+                for (std::size_t i = 0; i < rows; ++i) {
                     rates_->addTopLevelItem(new QTreeWidgetItem(rates_));
                     FillRateRow(static_cast<int>(i));
                 }
@@ -273,6 +309,7 @@ void CEditCoursePage::UpdateButtons() {
     sort_->setEnabled(hasCourse);
     for (QPushButton* b : {modify_, delete_, top_, up_, down_})
         b->setEnabled(selected);
+    if (strokeIndex_) strokeIndex_->setEnabled(selected);
 }
 
 void CEditCoursePage::Warn(const QString& text) {
@@ -300,6 +337,10 @@ bool CEditCoursePage::eventFilter(QObject* watched, QEvent* event) {
 void CEditCoursePage::OnAdd() {
     if (IsRate()) {
         AddRate();
+        return;
+    }
+    if (IsNine()) {
+        AddNineRate();
         return;
     }
     const CCourseListRef where{ListOf(page_), owner_.SelectedCourse()};
@@ -334,6 +375,10 @@ void CEditCoursePage::OnAdd() {
 void CEditCoursePage::OnModify() {
     if (IsRate()) {
         ModifyRate();
+        return;
+    }
+    if (IsNine()) {
+        ModifyNineRate();
         return;
     }
     const CCourseListRef where{ListOf(page_), owner_.SelectedCourse()};
@@ -389,14 +434,23 @@ void CEditCoursePage::OnModify() {
 void CEditCoursePage::OnDelete() {
     const int index = Selected();
     const int course = owner_.SelectedCourse();
-    if (IsRate()) {
+    if (IsTable()) {
         if (index < 0) {
             Warn(Utf8(kRateDeleteNoSelection));
             return;
         }
         if (!CMessages::Ask(this, Utf8(kRateConfirmDelete))) return;
         CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kDeleteSuffix));
-        CDeleteCourseRate{course, index}.Apply(owner_.Doc());
+        if (IsNine()) {
+            CDeleteCourseNineRate{course, index}.Apply(owner_.Doc());
+        } else {
+            // The slope of the rating goes with it.
+            const CCourseRate removed = owner_.Doc()
+                                            .courses[static_cast<std::size_t>(course)]
+                                            .rates[static_cast<std::size_t>(index)];
+            CDeleteCourseRate{course, index}.Apply(owner_.Doc());
+            DropRateSlope(owner_.Doc(), course, removed);
+        }
         Refill(-1);
         owner_.Commit(edit);
         return;
@@ -420,13 +474,14 @@ void CEditCoursePage::OnMove(dict::EMove move) {
     const int index = Selected();
     const int course = owner_.SelectedCourse();
     if (index < 0) {
-        Warn(IsRate() ? Utf8(kRateMoveNoSelection)
-                      : Utf8(CourseListTexts(ListOf(page_)).MoveNoSelection()));
+        Warn(IsTable() ? Utf8(kRateMoveNoSelection)
+                       : Utf8(CourseListTexts(ListOf(page_)).MoveNoSelection()));
         return;
     }
     CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kMoveSuffix));
-    const int to = IsRate()
-                       ? CMoveCourseRate{course, index, move}.Apply(owner_.Doc())
+    const int to = IsRate() ? CMoveCourseRate{course, index, move}.Apply(owner_.Doc())
+                   : IsNine()
+                       ? CMoveCourseNineRate{course, index, move}.Apply(owner_.Doc())
                        : CMoveCourseEntry{{ListOf(page_), course}, index, move}.Apply(owner_.Doc());
     if (to == index) return;
     Refill(to);
@@ -440,6 +495,8 @@ void CEditCoursePage::OnSort() {
     CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kSortSuffix));
     if (IsRate())
         CSortCourseRates{course}.Apply(owner_.Doc());
+    else if (IsNine())
+        CSortCourseNineRates{course}.Apply(owner_.Doc());
     else
         CSortCourseList{{ListOf(page_), course}}.Apply(owner_.Doc());
     Refill(-1);
@@ -451,7 +508,7 @@ void CEditCoursePage::OnSort() {
 void CEditCoursePage::AddRate() {
     const int course = owner_.SelectedCourse();
     if (course < 0) return;
-    CEditCourseRate dlg(owner_.Doc().courses[static_cast<std::size_t>(course)], CCourseRate{},
+    CEditCourseRate dlg(owner_.Doc().courses[static_cast<std::size_t>(course)], CCourseRate{}, 0,
                         owner_.Frame(), this);
     if (dlg.exec() != QDialog::Accepted) return;
     const CAddCourseRate op{course, dlg.Rate()};
@@ -459,9 +516,11 @@ void CEditCoursePage::AddRate() {
         Warn(Utf8(kRateAlreadyExists));
         return;
     }
+    // The rating and its slope are one step.
     CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kAddSuffix));
     const int at = op.Apply(owner_.Doc());
     if (at < 0) return;
+    CSetRateSlope{course, std::nullopt, dlg.Rate(), dlg.Slope()}.Apply(owner_.Doc());
     Refill(at);
     owner_.Commit(edit);
 }
@@ -474,11 +533,69 @@ void CEditCoursePage::ModifyRate() {
         return;
     }
     const CCourse& c = owner_.Doc().courses[static_cast<std::size_t>(course)];
-    CEditCourseRate dlg(c, c.rates[static_cast<std::size_t>(index)], owner_.Frame(), this);
+    const CCourseRate before = c.rates[static_cast<std::size_t>(index)];
+    CEditCourseRate dlg(c, before, SlopeOfRate(c, before), owner_.Frame(), this);
     if (dlg.exec() != QDialog::Accepted) return;
     CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kRenameSuffix));
     CModifyCourseRate{course, index, dlg.Rate()}.Apply(owner_.Doc());
+    CSetRateSlope{course, before, dlg.Rate(), dlg.Slope()}.Apply(owner_.Doc());
+    // Another row may share the names whose slope changed.
+    Refill(index);
+    owner_.Commit(edit);
+}
+
+// ---- nine-hole ratings ----------------------------------------------------------------------
+
+void CEditCoursePage::AddNineRate() {
+    const int course = owner_.SelectedCourse();
+    if (course < 0) return;
+    CEditCourseRate dlg(owner_.Doc().courses[static_cast<std::size_t>(course)], CCourseNineRate{},
+                        owner_.Frame(), this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    const CAddCourseNineRate op{course, dlg.NineRate()};
+    if (op.Check(owner_.Doc()) == ECourseEditStatus::AlreadyExists) {
+        Warn(Utf8(kNineRateAlreadyExists));
+        return;
+    }
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kAddSuffix));
+    const int at = op.Apply(owner_.Doc());
+    if (at < 0) return;
+    Refill(at);
+    owner_.Commit(edit);
+}
+
+void CEditCoursePage::ModifyNineRate() {
+    const int course = owner_.SelectedCourse();
+    const int index = Selected();
+    if (index < 0 || course < 0) {
+        Warn(Utf8(kRateModifyNoSelection));
+        return;
+    }
+    const CCourse& c = owner_.Doc().courses[static_cast<std::size_t>(course)];
+    CEditCourseRate dlg(c, c.nineRates[static_cast<std::size_t>(index)], owner_.Frame(), this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    const CModifyCourseNineRate op{course, index, dlg.NineRate()};
+    if (op.Check(owner_.Doc()) == ECourseEditStatus::AlreadyExists) {
+        Warn(Utf8(kNineRateAlreadyExists));
+        return;
+    }
+    CDocEdit edit = owner_.BeginEdit(StepName(page_, step::kRenameSuffix));
+    op.Apply(owner_.Doc());
     FillRateRow(index);
+    owner_.Commit(edit);
+}
+
+// ---- stroke indexes -------------------------------------------------------------------------
+
+void CEditCoursePage::EditStrokeIndexes() {
+    const int course = owner_.SelectedCourse();
+    const int half = Selected();
+    if (course < 0 || half < 0) return;
+    const CCourse& c = owner_.Doc().courses[static_cast<std::size_t>(course)];
+    CEditStrokeIndex dlg(c, half, owner_.Frame(), this);
+    if (dlg.exec() != QDialog::Accepted) return;
+    CDocEdit edit = owner_.BeginEdit("ストロークインデックスの修正");
+    CSetStrokeIndexes{course, half, dlg.StrokeIndexes()}.Apply(owner_.Doc());
     owner_.Commit(edit);
 }
 

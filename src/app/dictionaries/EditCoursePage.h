@@ -1,6 +1,7 @@
 // One page of the course dictionary editor: a label, the list of a page (courses, the selected
-// course's greens, halves or tees, or its ratings) and the buttons of the add / modify /
-// delete / sort / move family.
+// course's greens, halves or tees, its ratings with their slopes, or its nine-hole ratings) and
+// the buttons of the add / modify / delete / sort / move family. The half page also edits the
+// stroke indexes of the selected half.
 #pragma once
 
 #include "core/dictionaries/DictionaryList.h"
@@ -17,7 +18,8 @@ namespace ll::app {
 
 class CEditCourse;
 
-enum class ECoursePage { Course, Green, Half, Tee, Rate };
+enum class ECoursePage { Course, Green, Half, Tee, Rate, NineRate };
+inline constexpr int kCoursePageCount = 6;
 
 class CEditCoursePage : public QWidget {
     Q_OBJECT
@@ -48,11 +50,17 @@ class CEditCoursePage : public QWidget {
 
   private:
     bool IsRate() const { return page_ == ECoursePage::Rate; }
+    bool IsNine() const { return page_ == ECoursePage::NineRate; }
+    // The pages whose list is a table of ratings.
+    bool IsTable() const { return IsRate() || IsNine(); }
     void UpdateButtons();
     void AddRate();
     void ModifyRate();
     void Warn(const QString& text);
     void FillRateRow(int row);
+    void AddNineRate();
+    void ModifyNineRate();
+    void EditStrokeIndexes();
 
     CEditCourse& owner_;
     ECoursePage page_;
@@ -66,6 +74,7 @@ class CEditCoursePage : public QWidget {
     QPushButton* top_;
     QPushButton* up_;
     QPushButton* down_;
+    QPushButton* strokeIndex_ = nullptr; // the half page's
 };
 
 } // namespace ll::app

@@ -90,6 +90,7 @@ void CorrectRound(CMainFrame& frame, CLinksLedgerApp& app) {
     }
     const int r = app.List().lines[static_cast<std::size_t>(position)].round;
     CSheet sheet(app, doc.rounds[static_cast<std::size_t>(r)], true, &frame);
+    sheet.SetDocumentIndex(r);
     if (sheet.exec() != QDialog::Accepted) return;
     const CScore round = sheet.Round();
     const std::vector<int> flags = sheet.HoleNumberFlags();

@@ -2,6 +2,7 @@
 
 #include "app/entry/EntryControls.h"
 #include "app/entry/SheetPages.h"
+#include "app/entry/SheetWhs.h"
 #include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
@@ -104,6 +105,7 @@ CSheet::CSheet(CLinksLedgerApp& app, CScore round, bool correcting, QWidget* par
         detail_[h] = new CSheetSimple(*this, h, true, this);
     jga_ = new CSheetHandicap(*this, false, this);
     fgolf_ = new CSheetHandicap(*this, true, this);
+    whs_ = new CSheetWhs(*this, this);
     match_ = new CSheetMatch(*this, this);
     info_ = new CSheetInfo(*this, this);
     club_ = new CSheetClub(*this, this);
@@ -450,6 +452,7 @@ void CSheet::BuildTabs() {
     }
     tabs_->addTab(jga_, QStringLiteral("JGA"));
     tabs_->addTab(fgolf_, QStringLiteral("FGOLF"));
+    tabs_->addTab(whs_, QStringLiteral("WHS"));
     tabs_->addTab(match_, QStringLiteral("対 戦"));
     tabs_->addTab(info_, QStringLiteral("情 報"));
     tabs_->addTab(club_, QStringLiteral("クラブ"));
@@ -622,6 +625,7 @@ void CSheet::RefreshAllPages(QWidget* skip) {
         d->Refresh(skip);
     jga_->Refresh(skip);
     fgolf_->Refresh(skip);
+    whs_->Refresh(skip);
     match_->Refresh();
     RefreshBottom();
 }
@@ -633,6 +637,7 @@ void CSheet::AfterHoleChange(int h, QWidget* field, const CHoleChange& change) {
         roundPage_->RefreshCompanions(field);
         jga_->Refresh(nullptr);
         fgolf_->Refresh(nullptr);
+        whs_->Refresh(nullptr);
         match_->Refresh();
         RefreshBottom();
     }
@@ -654,6 +659,13 @@ void CSheet::AfterHandicapChange(QWidget* field) {
     CUpdating u(*this);
     jga_->Refresh(field);
     fgolf_->Refresh(field);
+    whs_->Refresh(field);
+}
+
+void CSheet::SetDocumentIndex(int index) {
+    whs_->SetDocumentIndex(index);
+    CUpdating u(*this);
+    whs_->Refresh(nullptr);
 }
 
 // ---- OK and cancel ---------------------------------------------------------------------------
@@ -727,7 +739,19 @@ void CSheet::accept() {
         ShowCheckFailure(c);
         return;
     }
+    const CWhsFieldError whs = whs_->Check();
+    if (!whs.ok()) {
+        SelectTab(tabs_->indexOf(whs_));
+        CMessages::Warning(this, QString::fromStdString(WhsFieldMessage(whs)));
+        QWidget* field = whs_->Field(whs.field);
+        field->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->selectAll();
+        return;
+    }
     model_->Finish();
+    // The rating and slope the round is scored with become its own, so that a later re-rating
+    // of the course leaves its differential as it is.
+    CWhsSheet::Finish(model_->round, app_.Doc().courses);
     QDialog::accept();
 }
 

@@ -25,6 +25,7 @@ class CSheetMatch;
 class CSheetInfo;
 class CSheetClub;
 class CSheetDiary;
+class CSheetWhs;
 
 class CSheet : public QDialog {
     Q_OBJECT
@@ -69,6 +70,9 @@ class CSheet : public QDialog {
     // Widgets, for tests and the keyboard.
     QTabWidget* Tabs() const { return tabs_; }
     QPushButton* OkButton() const { return ok_; }
+    CSheetWhs* WhsPage() const { return whs_; }
+    // The round is the document's round at this index (a correction).
+    void SetDocumentIndex(int index);
     // What the printout and its PDF are called: the round's date and course.
     QString PrintSubject() const;
 
@@ -121,6 +125,7 @@ class CSheet : public QDialog {
     CSheetInfo* info_ = nullptr;
     CSheetClub* club_ = nullptr;
     CSheetDiary* diary_ = nullptr;
+    CSheetWhs* whs_ = nullptr;
 
     std::array<QLineEdit*, 3> companionShown_{};
     std::array<QLineEdit*, 3> companionTotal_{};

@@ -5,6 +5,7 @@
 #include "app/handicap/HandicapWidgets.h"
 #include "app/handicap/JgaHdcp.h"
 #include "app/handicap/JgaUser.h"
+#include "app/handicap/WhsIndex.h"
 #include "app/shell/Commands.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/MainFrame.h"
@@ -58,6 +59,10 @@ void InstallHandicapCommands(CMainFrame& frame, CLinksLedgerApp& app) {
         dlg.exec();
     });
     frame.SetCommandHandler(cmd::kFgolfDeclare, [&frame, &app] { OnFgolfDeclare(frame, app); });
+    frame.SetCommandHandler(cmd::kWhsIndex, [&frame, &app] {
+        CWhsIndexDlg dlg(app, &frame);
+        dlg.exec();
+    });
 }
 
 } // namespace ll::app

@@ -1,4 +1,5 @@
-// The commands of the "JGA ハンディキャップ(&J)" and "FGOLFハンディキャップ(&F)" menus.
+// The commands of the "JGA ハンディキャップ(&J)", "FGOLFハンディキャップ(&F)" and
+// "WHS ハンディキャップ(&W)" menus.
 #pragma once
 
 namespace ll::app {

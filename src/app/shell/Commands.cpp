@@ -48,6 +48,7 @@ static const CCommandInfo kCommands[] = {
     {cmd::kJgaCalc, "ハンデ計算(&C)...", "JGAﾊﾝﾃﾞｨｷｬｯﾌﾟを計算します\nJGAﾊﾝﾃﾞ計算", nullptr, ":/resources/icons/jga-calc.svg"},
     {cmd::kFgolfUser, "ユーザー情報(&U)...", "FGOLFのﾕｰｻﾞｰ情報を入力します\nFGOLFﾕｰｻﾞｰ情報", nullptr, nullptr},
     {cmd::kFgolfDeclare, "ハンデ申告(&H)...", "FGOLFﾊﾝﾃﾞｨｷｬｯﾌﾟを申告します\nFGOLFﾊﾝﾃﾞ申告", nullptr, ":/resources/icons/fgolf-declare.svg"},
+    {cmd::kWhsIndex, "ハンディキャップ インデックス(&I)...", "WHSのﾊﾝﾃﾞｨｷｬｯﾌﾟ ｲﾝﾃﾞｯｸｽを計算し、その内訳を表示します\nWHSﾊﾝﾃﾞｨｷｬｯﾌﾟ ｲﾝﾃﾞｯｸｽ", nullptr, ":/resources/icons/whs-index.svg"},
     {cmd::kHelpIndex, "ヘルプを表示(&H)", "ﾍﾙﾌﾟを表示します\nﾍﾙﾌﾟ", nullptr, nullptr},
     {cmd::kHomePage, "ホームページ(&H)", "ﾎｰﾑﾍﾟｰｼﾞを表示します\nﾎｰﾑﾍﾟｰｼﾞ", nullptr, nullptr},
     {cmd::kSupportMail, "問合せメール(&M)...", "問合せﾒｰﾙを作成します\n問合せﾒｰﾙ", nullptr, nullptr},
@@ -55,7 +56,7 @@ static const CCommandInfo kCommands[] = {
 };
 // clang-format on
 
-const int kToolbarCommands[18] = {
+const int kToolbarCommands[19] = {
     cmd::kRoundAdd,
     cmd::kRoundCorrect,
     cmd::kRoundDelete,
@@ -74,6 +75,7 @@ const int kToolbarCommands[18] = {
     cmd::kResultSheet,
     cmd::kJgaCalc,
     cmd::kFgolfDeclare,
+    cmd::kWhsIndex,
 };
 
 std::span<const CCommandInfo> AllCommands() {

@@ -60,6 +60,7 @@ constexpr int kFgolfDeclare = 32801;
 constexpr int kHomePage = 32802;
 constexpr int kSupportMail = 32803;
 constexpr int kFileSavePdf = 32810; // the printout of the list into a PDF file
+constexpr int kWhsIndex = 32811;
 } // namespace cmd
 
 struct CCommandInfo {
@@ -79,6 +80,6 @@ QString CommandPrompt(const CCommandInfo& info);
 QString CommandToolTip(const CCommandInfo& info);
 
 // Toolbar buttons in order; 0 is a separator.
-extern const int kToolbarCommands[18];
+extern const int kToolbarCommands[19];
 
 } // namespace ll::app

@@ -67,6 +67,13 @@ const char* const kDocFilter = "LinksLedgerファイル (*.lld)|*.lld|すべて�
 const char* const kAppendFilter = "LinksLedgerﾌｧｲﾙ(*.lld)|*.lld|すべてのﾌｧｲﾙ(*.*)|*.*||";
 const char* const kAutoLoadFilter = "LinksLedger ﾌｧｲﾙ (*.lld)|*.lld|すべてのﾌｧｲﾙ(*.*)|*.*||";
 
+// What a read that succeeded left out of the file, one warning per notice, naming the file.
+void ShowLoadNotices(QWidget* parent, const CLoadResult& r, const QString& path) {
+    for (const CLoadNotice& n : r.notices)
+        CMessages::Warning(parent,
+                           QString::fromStdString(LoadNoticeMessage(n, path.toStdString())));
+}
+
 QString ErrorText(EFileStatus st, const QString& path) {
     return QString::fromUtf8(FileStatusMessage(st)) + QStringLiteral("\n\n") + path;
 }
@@ -289,6 +296,8 @@ void CMainFrame::CreateMenus() {
     QMenu* fgolf = m->addMenu(QStringLiteral("FGOLFハンディキャップ(&F)"));
     for (int id : {cmd::kFgolfUser, cmd::kFgolfDeclare})
         add(fgolf, id);
+    QMenu* whs = m->addMenu(QStringLiteral("WHS ハンディキャップ(&W)"));
+    add(whs, cmd::kWhsIndex);
 
     m = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
     for (int id : {cmd::kHelpIndex, cmd::kHomePage, cmd::kSupportMail})
@@ -517,6 +526,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (!doc.rounds.empty()) view_->SortListByDate();
     AddRecentFile(absolute);
     app_.SyncModified();
+    ShowLoadNotices(this, r, absolute);
     return true;
 }
 
@@ -669,6 +679,7 @@ void CMainFrame::OnAppend() {
     }
     view_->SortListByDate();
     app_.Commit(edit);
+    ShowLoadNotices(this, r, *chosen);
 }
 
 void CMainFrame::OnAutoLoadFile() {

@@ -86,7 +86,7 @@ std::optional<int> CWhsHistory::IndexAfter(std::int32_t dateKey) const {
 }
 
 CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseList& courses,
-                              std::optional<std::int32_t> asOf) {
+                              std::optional<std::int32_t> asOf, int leaveOut) {
     CWhsHistory h;
     const int n = static_cast<int>(rounds.size());
     h.rounds.resize(rounds.size());
@@ -133,6 +133,10 @@ CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseLis
             out.date = date;
             if (after) {
                 out.reason = EWhsReason::AfterAsOf;
+                continue;
+            }
+            if (r == leaveOut) {
+                out.reason = EWhsReason::NotCounted;
                 continue;
             }
             const CWhsRoundScore s = WhsScoreRound(round, course(round.course), current);

@@ -72,7 +72,9 @@ struct CWhsHistory {
 };
 
 // asOf: leave out the rounds after that date key (they get EWhsReason::AfterAsOf).
+// leaveOut: a round that takes no part (a round being corrected, whose own old values must not
+// make the index in effect on its new date); it gets EWhsReason::NotCounted.
 CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseList& courses,
-                              std::optional<std::int32_t> asOf = std::nullopt);
+                              std::optional<std::int32_t> asOf = std::nullopt, int leaveOut = -1);
 
 } // namespace ll
