@@ -241,3 +241,54 @@ TEST(IniFile, LargeFilesAndEditsKeepLookUps) {
     ini.SetString("New", "k", "v");
     EXPECT_EQ(ini.Serialize(), "[Other]\nA=3\nb=2\n[New]\nk=v\n");
 }
+
+// Removing most keys of a section keeps the others in file order with their look-ups; a removed
+// key set again comes last, a kept one keeps its place and first spelling.
+TEST(IniFile, RemovingManyKeysKeepsOrderAndLookUps) {
+    std::string text = "[S]\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    CIniFile ini = CIniFile::Parse(text);
+    std::string expected = "[S]\n";
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 4 == 3)
+            expected +=
+                "Key" + std::to_string(i) + "=" + (i == 7 ? "seven" : std::to_string(i)) + "\n";
+        else
+            ini.RemoveKey("s", "KEY" + std::to_string(i));
+    }
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_EQ(ini.GetInt("S", "key" + std::to_string(i), -1), i % 4 == 3 ? i : -1) << i;
+    ini.SetString("S", "key7", "seven");
+    ini.SetString("s", "KEY0", "again");
+    EXPECT_EQ(ini.Serialize(), expected + "KEY0=again\n");
+    EXPECT_EQ(ini.Keys("S").size(), 251u);
+}
+
+// A save over a file that holds hundreds of order entries between other keys removes every
+// old entry: the other keys stay in their order, the current order is written last.
+TEST(Settings, SaveReplacesEveryOldOrderEntry) {
+    std::string text = "[Header]\nColumnDate=90\n";
+    for (int i = 0; i < 300; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "HeaderList%02d=ColumnNo\nOther%d=%d\n", i, i, i);
+        text += line;
+    }
+    CIniFile ini = CIniFile::Parse(text);
+    CSettings s;
+    s.header.order = {kColDate, kColCourse};
+    s.Save(ini);
+    std::vector<std::string> others, order;
+    for (const auto& key : ini.Keys("Header")) {
+        if (key.rfind("Other", 0) == 0) others.push_back(key);
+        if (key.rfind("HeaderList", 0) == 0) order.push_back(key);
+    }
+    ASSERT_EQ(others.size(), 300u);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(others[i], "Other" + std::to_string(i));
+    EXPECT_EQ(order, (std::vector<std::string>{"HeaderList", "HeaderList00", "HeaderList01"}));
+    EXPECT_EQ(ini.Keys("Header").front(), "ColumnDate");
+    EXPECT_EQ(ini.Keys("Header").back(), "HeaderList01");
+    EXPECT_EQ(ini.GetString("Header", "HeaderList01"), "ColumnCourse");
+    EXPECT_EQ(ini.GetInt("Header", "ColumnDate", 0), s.header.widths[kColDate]);
+}

@@ -1,5 +1,7 @@
 #include "core/settings/IniFile.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -9,13 +11,18 @@ namespace ll {
 
 namespace {
 
-// The look-up form of a section or key name: ASCII letters in lower case, other bytes as
-// they are.
-std::string Folded(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
+// ASCII letters in lower case, other bytes as they are; a table, so that folding a name takes
+// no comparisons.
+constexpr auto kFold = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] =
+            static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return t;
+}();
+
+unsigned char Fold(char c) {
+    return kFold[static_cast<unsigned char>(c)];
 }
 
 std::string_view Trim(std::string_view s) {
@@ -56,8 +63,8 @@ CIniFile CIniFile::Parse(std::string_view bytes) {
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         // The first occurrence of a key wins.
-        if (current->index.emplace(Folded(key), current->entries.size()).second)
-            current->entries.push_back({std::string(key), std::string(value)});
+        const std::uint32_t hash = FoldHash(key);
+        if (current->Find(key, hash) == CIndex::npos) current->Add(key, hash, value);
     }
     return ini;
 }
@@ -70,34 +77,110 @@ std::optional<CIniFile> CIniFile::Load(const std::string& path) {
     return Parse(s.str());
 }
 
-void CIniFile::CSection::Reindex() {
-    index.clear();
+std::uint32_t CIniFile::FoldHash(std::string_view name) {
+    // FNV-1a over the folded bytes, four at a time while they last.
+    std::uint32_t h = 2166136261u;
+    auto step = [&h](char c) { h = (h ^ Fold(c)) * 16777619u; };
+    const char* p = name.data();
+    const char* end = p + name.size();
+    for (; end - p >= 4; p += 4) {
+        step(p[0]);
+        step(p[1]);
+        step(p[2]);
+        step(p[3]);
+    }
+    for (; p != end; ++p)
+        step(*p);
+    return h;
+}
+
+bool CIniFile::FoldEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    // Names are mostly looked up as they were first written.
+    if (a == b) return true;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+}
+
+void CIniFile::CIndex::Add(std::uint32_t hash, std::size_t position) {
+    if ((used_ + 1) * 2 > slots_.size()) {
+        std::vector<CSlot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, CSlot{});
+        for (const CSlot& s : old)
+            if (s.position != 0) Put(s);
+    }
+    Put({hash, static_cast<std::uint32_t>(position + 1)});
+    ++used_;
+}
+
+void CIniFile::CIndex::Put(CSlot slot) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = slot.hash & mask;
+    while (slots_[i].position != 0)
+        i = (i + 1) & mask;
+    slots_[i] = slot;
+}
+
+void CIniFile::CIndex::Clear() {
+    std::fill(slots_.begin(), slots_.end(), CSlot{});
+    used_ = 0;
+}
+
+std::size_t CIniFile::CSection::Find(std::string_view key, std::uint32_t hash) const {
+    return index.Find(hash, [&](std::size_t at) {
+        return !entries[at].removed && FoldEqual(entries[at].key, key);
+    });
+}
+
+void CIniFile::CSection::Add(std::string_view key, std::uint32_t hash, std::string_view value) {
+    index.Add(hash, entries.size());
+    entries.push_back({std::string(key), std::string(value), hash, false});
+}
+
+void CIniFile::CSection::Remove(std::size_t position) {
+    CEntry& e = entries[position];
+    e.removed = true;
+    e.key = std::string();
+    e.value = std::string();
+    if (++removed * 2 > entries.size()) Compact();
+}
+
+void CIniFile::CSection::Compact() {
+    std::erase_if(entries, [](const CEntry& e) { return e.removed; });
+    removed = 0;
+    index.Clear();
     for (std::size_t i = 0; i < entries.size(); ++i)
-        index.emplace(Folded(entries[i].key), i);
+        index.Add(entries[i].hash, i);
 }
 
 void CIniFile::ReindexSections() {
-    sectionIndex_.clear();
+    sectionIndex_.Clear();
     for (std::size_t i = 0; i < sections_.size(); ++i)
-        sectionIndex_.emplace(Folded(sections_[i].name), i);
+        sectionIndex_.Add(sections_[i].hash, i);
 }
 
 const CIniFile::CSection* CIniFile::FindSection(std::string_view name) const {
-    auto it = sectionIndex_.find(Folded(name));
-    return it == sectionIndex_.end() ? nullptr : &sections_[it->second];
+    const std::size_t at = sectionIndex_.Find(
+        FoldHash(name), [&](std::size_t i) { return FoldEqual(sections_[i].name, name); });
+    return at == CIndex::npos ? nullptr : &sections_[at];
 }
 
 CIniFile::CSection& CIniFile::SectionFor(std::string_view name) {
-    auto [it, added] = sectionIndex_.emplace(Folded(name), sections_.size());
-    if (added) sections_.push_back({std::string(name), {}, {}});
-    return sections_[it->second];
+    const std::uint32_t hash = FoldHash(name);
+    const std::size_t at =
+        sectionIndex_.Find(hash, [&](std::size_t i) { return FoldEqual(sections_[i].name, name); });
+    if (at != CIndex::npos) return sections_[at];
+    sectionIndex_.Add(hash, sections_.size());
+    sections_.push_back({std::string(name), hash, {}, 0, {}});
+    return sections_.back();
 }
 
 const CIniFile::CEntry* CIniFile::Find(std::string_view section, std::string_view key) const {
     const CSection* s = FindSection(section);
     if (!s) return nullptr;
-    auto it = s->index.find(Folded(key));
-    return it == s->index.end() ? nullptr : &s->entries[it->second];
+    const std::size_t at = s->Find(key, FoldHash(key));
+    return at == CIndex::npos ? nullptr : &s->entries[at];
 }
 
 std::string CIniFile::GetString(std::string_view section, std::string_view key,
@@ -133,17 +216,18 @@ std::vector<std::string> CIniFile::Keys(std::string_view section) const {
     std::vector<std::string> keys;
     if (const CSection* s = FindSection(section))
         for (const auto& e : s->entries)
-            keys.push_back(e.key);
+            if (!e.removed) keys.push_back(e.key);
     return keys;
 }
 
 void CIniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
     CSection& s = SectionFor(section);
-    auto [it, added] = s.index.emplace(Folded(key), s.entries.size());
-    if (added)
-        s.entries.push_back({std::string(key), std::string(value)});
+    const std::uint32_t hash = FoldHash(key);
+    const std::size_t at = s.Find(key, hash);
+    if (at != CIndex::npos)
+        s.entries[at].value.assign(value);
     else
-        s.entries[it->second].value = std::string(value);
+        s.Add(key, hash, value);
 }
 
 void CIniFile::SetInt(std::string_view section, std::string_view key, long long value) {
@@ -151,28 +235,33 @@ void CIniFile::SetInt(std::string_view section, std::string_view key, long long 
 }
 
 void CIniFile::RemoveSection(std::string_view section) {
-    auto it = sectionIndex_.find(Folded(section));
-    if (it == sectionIndex_.end()) return;
-    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(it->second));
+    const CSection* s = FindSection(section);
+    if (!s) return;
+    sections_.erase(sections_.begin() + (s - sections_.data()));
     ReindexSections();
 }
 
 void CIniFile::RemoveKey(std::string_view section, std::string_view key) {
-    auto it = sectionIndex_.find(Folded(section));
-    if (it == sectionIndex_.end()) return;
-    CSection& s = sections_[it->second];
-    auto k = s.index.find(Folded(key));
-    if (k == s.index.end()) return;
-    s.entries.erase(s.entries.begin() + static_cast<std::ptrdiff_t>(k->second));
-    s.Reindex();
+    const CSection* found = FindSection(section);
+    if (!found) return;
+    CSection& s = sections_[static_cast<std::size_t>(found - sections_.data())];
+    const std::size_t at = s.Find(key, FoldHash(key));
+    if (at != CIndex::npos) s.Remove(at);
 }
 
 std::string CIniFile::Serialize() const {
     std::string out;
     for (const auto& s : sections_) {
-        out += "[" + s.name + "]\n";
-        for (const auto& e : s.entries)
-            out += e.key + "=" + e.value + "\n";
+        out += '[';
+        out += s.name;
+        out += "]\n";
+        for (const auto& e : s.entries) {
+            if (e.removed) continue;
+            out += e.key;
+            out += '=';
+            out += e.value;
+            out += '\n';
+        }
     }
     return out;
 }

@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ll {
@@ -46,16 +46,58 @@ class CIniFile {
     bool Save(const std::string& path) const;
 
   private:
+    // Section and key names match without regard to ASCII case: they are found through a hash
+    // of their folded bytes, computed from the caller's text as it is (no folded copy, no
+    // allocation).
+    static std::uint32_t FoldHash(std::string_view name);
+    static bool FoldEqual(std::string_view a, std::string_view b);
+
+    // Positions in a table of names by the names' hashes: open addressing with linear probing
+    // in one array, so that adding a name allocates only when the array grows.
+    class CIndex {
+      public:
+        static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+        // The first position with this hash that match(position) accepts, or npos.
+        template <class Match> std::size_t Find(std::uint32_t hash, Match match) const {
+            if (slots_.empty()) return npos;
+            const std::size_t mask = slots_.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const CSlot& s = slots_[i];
+                if (s.position == 0) return npos;
+                if (s.hash == hash && match(s.position - 1)) return s.position - 1;
+            }
+        }
+        void Add(std::uint32_t hash, std::size_t position);
+        void Clear();
+
+      private:
+        struct CSlot {
+            std::uint32_t hash = 0;
+            std::uint32_t position = 0; // position + 1; 0 is an empty slot
+        };
+        void Put(CSlot slot);
+        std::vector<CSlot> slots_; // a power of two long, at most half full
+        std::size_t used_ = 0;
+    };
+
     struct CEntry {
         std::string key, value;
+        std::uint32_t hash = 0; // FoldHash(key)
+        bool removed = false;
     };
-    // Names are looked up by their ASCII-lower-case form, so that reading a file and every
-    // look-up take time linear in the text, however many keys a section holds.
+    // Removing a key only marks its entry (the index skips it); the marked entries are dropped
+    // all at once when they make up half of the section, so that removing many keys takes time
+    // linear in their number.
     struct CSection {
         std::string name;
-        std::vector<CEntry> entries;
-        std::unordered_map<std::string, std::size_t> index; // lower-case key -> entry
-        void Reindex();
+        std::uint32_t hash = 0;      // FoldHash(name)
+        std::vector<CEntry> entries; // file order, marked entries included
+        std::size_t removed = 0;     // marked entries
+        CIndex index;
+        std::size_t Find(std::string_view key, std::uint32_t hash) const;
+        void Add(std::string_view key, std::uint32_t hash, std::string_view value);
+        void Remove(std::size_t position);
+        void Compact();
     };
     const CSection* FindSection(std::string_view name) const;
     CSection& SectionFor(std::string_view name);
@@ -63,7 +105,7 @@ class CIniFile {
     void ReindexSections();
 
     std::vector<CSection> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_; // lower-case name -> section
+    CIndex sectionIndex_;
 };
 
 } // namespace ll

@@ -52,11 +52,21 @@ std::string ColorText(std::uint32_t c) {
     return buf;
 }
 
-std::string HeaderListKey(std::size_t p) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%02zu", kHeaderList.data(), p);
-    return buf;
-}
+// "HeaderList%02d" in a buffer of its own, so that building a key allocates nothing.
+class CHeaderListKey {
+  public:
+    explicit CHeaderListKey(std::size_t p) {
+        n_ = std::snprintf(buf_, sizeof buf_, "%s%02zu", kHeaderList.data(), p);
+    }
+    operator std::string_view() const { return {buf_, static_cast<std::size_t>(n_)}; }
+
+  private:
+    char buf_[32];
+    int n_;
+};
+
+constexpr std::string_view kRecentKeys[kRecentFileCount] = {
+    "File1", "File2", "File3", "File4", "File5", "File6", "File7", "File8", "File9", "File10"};
 
 struct CIntKey {
     std::string_view key;
@@ -87,16 +97,24 @@ constexpr CIntKey kSettingInts[] = {
 };
 
 struct CColorDefault {
-    std::string_view stem;
+    std::string_view stem, fontKey, backKey;
     std::uint32_t font, back;
 };
 
 constexpr CColorDefault kColorDefaults[CSettings::SheetColor::kCategoryCount] = {
-    {"Eagle", 0x00FFFF, 0x0000FF}, {"Birdie", 0x000000, 0x0000FF}, {"Par", 0x00FF00, 0xFFFFFF},
-    {"Bogey", 0x000000, 0xFFFFFF}, {"Double", 0x808080, 0xFFFFFF}, {"Triple", 0x000000, 0xC0C0C0},
-    {"0putt", 0x000000, 0x0000FF}, {"1putt", 0x000000, 0xFFFFFF},  {"2putt", 0x000000, 0xFFFFFF},
-    {"3putt", 0x808080, 0xFFFFFF}, {"4putt", 0x000000, 0xC0C0C0},  {"OB", 0x000000, 0xC0C0C0},
-    {"Pena", 0x000000, 0xC0C0C0},
+    {"Eagle", "EagleFont", "EagleBack", 0x00FFFF, 0x0000FF},
+    {"Birdie", "BirdieFont", "BirdieBack", 0x000000, 0x0000FF},
+    {"Par", "ParFont", "ParBack", 0x00FF00, 0xFFFFFF},
+    {"Bogey", "BogeyFont", "BogeyBack", 0x000000, 0xFFFFFF},
+    {"Double", "DoubleFont", "DoubleBack", 0x808080, 0xFFFFFF},
+    {"Triple", "TripleFont", "TripleBack", 0x000000, 0xC0C0C0},
+    {"0putt", "0puttFont", "0puttBack", 0x000000, 0x0000FF},
+    {"1putt", "1puttFont", "1puttBack", 0x000000, 0xFFFFFF},
+    {"2putt", "2puttFont", "2puttBack", 0x000000, 0xFFFFFF},
+    {"3putt", "3puttFont", "3puttBack", 0x808080, 0xFFFFFF},
+    {"4putt", "4puttFont", "4puttBack", 0x000000, 0xC0C0C0},
+    {"OB", "OBFont", "OBBack", 0x000000, 0xC0C0C0},
+    {"Pena", "PenaFont", "PenaBack", 0x000000, 0xC0C0C0},
 };
 
 } // namespace
@@ -146,7 +164,7 @@ void CSettings::Load(const CIniFile& ini) {
     setting.version = ini.GetString(kSetting, "Version", "");
 
     for (int i = 0; i < kRecentFileCount; ++i)
-        recentFiles[i] = ini.GetString(kRecent, "File" + std::to_string(i + 1), "");
+        recentFiles[i] = ini.GetString(kRecent, kRecentKeys[i], "");
 
     // Round list columns.
     header = Header();
@@ -158,17 +176,17 @@ void CSettings::Load(const CIniFile& ini) {
         shown = std::min(shown, kColumnCount);
         header.order.clear();
         for (int p = 0; p < shown; ++p) {
-            int kind = ColumnKindOfKey(ini.GetString(kHeader, HeaderListKey(p), ""));
+            int kind = ColumnKindOfKey(
+                ini.GetString(kHeader, CHeaderListKey(static_cast<std::size_t>(p)), ""));
             header.order.push_back(kind < 0 ? kColNo : kind);
         }
     }
 
     // Score colours.
     for (int c = 0; c < SheetColor::kCategoryCount; ++c) {
-        std::string stem(SheetColor::KeyStem(c));
-        SheetColor::CPair def = SheetColor::DefaultColor(c);
-        sheetColor.colors[c].font = GetColor(ini, kSheetColor, stem + "Font", def.font);
-        sheetColor.colors[c].back = GetColor(ini, kSheetColor, stem + "Back", def.back);
+        const CColorDefault& d = kColorDefaults[c];
+        sheetColor.colors[c].font = GetColor(ini, kSheetColor, d.fontKey, d.font);
+        sheetColor.colors[c].back = GetColor(ini, kSheetColor, d.backKey, d.back);
     }
     sheetColor.paronBold = GetInt32(ini, kSheetColor, "ParonBold", 1);
 
@@ -199,13 +217,13 @@ void CSettings::Save(CIniFile& ini) const {
     ini.SetInt(kHeader, kHeaderList, static_cast<long long>(header.order.size()));
     for (std::size_t p = 0; p < header.order.size(); ++p) {
         int kind = IsColumnKind(header.order[p]) ? header.order[p] : kColNo;
-        ini.SetString(kHeader, HeaderListKey(p), kColumnTable[kind].key);
+        ini.SetString(kHeader, CHeaderListKey(p), kColumnTable[kind].key);
     }
 
     for (int c = 0; c < SheetColor::kCategoryCount; ++c) {
-        std::string stem(SheetColor::KeyStem(c));
-        ini.SetString(kSheetColor, stem + "Font", ColorText(sheetColor.colors[c].font));
-        ini.SetString(kSheetColor, stem + "Back", ColorText(sheetColor.colors[c].back));
+        const CColorDefault& d = kColorDefaults[c];
+        ini.SetString(kSheetColor, d.fontKey, ColorText(sheetColor.colors[c].font));
+        ini.SetString(kSheetColor, d.backKey, ColorText(sheetColor.colors[c].back));
     }
     ini.SetInt(kSheetColor, "ParonBold", sheetColor.paronBold);
 
@@ -220,11 +238,10 @@ void CSettings::Save(CIniFile& ini) const {
     ini.SetString(kFGolf, "File", fgolfFile);
 
     for (int i = 0; i < kRecentFileCount; ++i) {
-        std::string key = "File" + std::to_string(i + 1);
         if (recentFiles[i].empty())
-            ini.RemoveKey(kRecent, key);
+            ini.RemoveKey(kRecent, kRecentKeys[i]);
         else
-            ini.SetString(kRecent, key, recentFiles[i]);
+            ini.SetString(kRecent, kRecentKeys[i], recentFiles[i]);
     }
 }
 
