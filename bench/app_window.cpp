@@ -53,7 +53,11 @@ void BM_StartUpToShownList(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_StartUpToShownList)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartUpToShownList)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A click on the header of a column kind (arg 1), twice per round so both directions count.
 void BM_HeaderClickSort(benchmark::State& state) {

@@ -159,6 +159,17 @@ class NoSurprisesTest : public QObject {
         Touch(file, 30);
         QVERIFY(!f.Frame().FileGuard().ChangedOnDisk());
 
+        // The same size with one byte different, in the middle or at the end: a change.
+        const QByteArray same = CAppFixture::ReadBytes(file);
+        int seconds = 40;
+        for (qsizetype at : {same.size() / 2, same.size() - 1}) {
+            QByteArray altered = same;
+            altered[at] = static_cast<char>(altered[at] ^ 1);
+            CAppFixture::WriteBytes(file, altered);
+            Touch(file, seconds++);
+            QVERIFY2(f.Frame().FileGuard().ChangedOnDisk(), qPrintable(QString::number(at)));
+        }
+
         // Another program writes the file.
         CAppFixture::WriteDataFile(file, Rounds(5, "他"));
         Touch(file, 60);

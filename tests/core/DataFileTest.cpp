@@ -1,12 +1,15 @@
 #include "core/datafile/DataFile.h"
+#include "core/datafile/ReadElements.h"
 #include "support/Builders.h"
 #include "support/OldFormat.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -424,6 +427,22 @@ TEST(DataFileSave, AtomicWithBackup) {
               EFileStatus::CannotOpen);
 }
 
+// A document larger than the save buffer goes to the file in pieces, its chunk lengths written
+// afterwards: the file holds exactly the bytes of the document stored in one piece.
+TEST(DataFileSave, LargeDocumentFileMatchesStoredBytes) {
+    CGolfDoc doc = SampleDoc();
+    const CScore round = SampleRound(2021, 6, 1, "Ｃ");
+    doc.rounds.resize(doc.rounds.size() + 10000, round);
+    const std::string bytes = StoreDocument(doc);
+    ASSERT_GT(bytes.size(), 5u << 20);
+    CTempFolder dir;
+    const std::string path = dir / "big.lld";
+    ASSERT_EQ(SaveDocumentFile(doc, path), EFileStatus::Ok);
+    std::ifstream in(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(saved == bytes) << saved.size() << " bytes saved, " << bytes.size() << " stored";
+}
+
 // A failed save names its cause: the errno of the failing step, in words after the path.
 TEST(DataFileSave, FailureSaysWhy) {
     CTempFolder dir;
@@ -476,6 +495,58 @@ TEST(DataFile, LargeCountsCostOnlyWhatIsRead) {
 
     CGolfDoc kept = SampleDoc();
     EXPECT_EQ(LoadDocument(kept, file(1000000, 999990), false).status, EFileStatus::Damaged);
+    EXPECT_EQ(StoreDocument(kept), StoreDocument(SampleDoc()));
+}
+
+// The room reserved for a stored count is the count, but never more than the bytes left can
+// hold at the smallest stored size of one element.
+TEST(DataFile, ReserveIsBoundedByTheBytesLeft) {
+    struct {
+        std::uint64_t count, bytesLeft;
+        std::size_t minEach, expected;
+    } cases[] = {
+        {100, 100000, 40, 100},   // the data can hold them all
+        {100000, 4000, 40, 100},  // a count far beyond the data
+        {0xFFFFFFFFu, 39, 40, 0}, // not even one fits
+        {5, 5, 0, 5},             // no minimum size: one byte each
+        {UINT64_MAX, UINT64_MAX, 1,
+         static_cast<std::size_t>(std::min<std::uint64_t>(UINT64_MAX, SIZE_MAX))},
+    };
+    for (auto c : cases)
+        EXPECT_EQ(BoundedReserve(c.count, c.bytesLeft, c.minEach), c.expected)
+            << c.count << " in " << c.bytesLeft;
+}
+
+// The round list is reserved once from the stored count, so it holds no spare room after a
+// load; a count beyond what its chunk can hold, with plenty of other data after the chunk, is
+// damage that leaves the document as it was.
+TEST(DataFile, RoundsReservedOnceAndHostileCountInChunkIsDamage) {
+    CGolfDoc doc = SampleDoc();
+    for (int i = 0; i < 40; ++i)
+        doc.rounds.push_back(SampleRound(2020, 1 + i % 12, 1 + i % 28, "Ａ"));
+    const std::string bytes = StoreDocument(doc);
+    CGolfDoc back;
+    ASSERT_TRUE(LoadDocument(back, bytes, false).ok());
+    EXPECT_EQ(back.rounds.size(), doc.rounds.size());
+    EXPECT_EQ(back.rounds.capacity(), back.rounds.size());
+    EXPECT_EQ(StoreDocument(back), bytes);
+
+    CWriteStream out;
+    out.Bytes(kDataFileMagic.data(), 16);
+    out.Tag("V130");
+    out.Tag("SCR1");
+    out.U32(6 + 10);
+    out.U16(0xFFFF);
+    out.U32(100000); // a hundred thousand rounds in ten bytes ...
+    out.Bytes(std::string(10, '\0').data(), 10);
+    out.Tag("ZZZZ"); // ... followed by enough bytes for the count to pass the file-wide check
+    out.U32(100000 * CScore::kMinStoredSize);
+    out.Bytes(std::string(100000 * CScore::kMinStoredSize, '\0').data(),
+              100000 * CScore::kMinStoredSize);
+    out.Tag("EOF!");
+    out.U32(0);
+    CGolfDoc kept = SampleDoc();
+    EXPECT_EQ(LoadDocument(kept, out.Data(), false).status, EFileStatus::Damaged);
     EXPECT_EQ(StoreDocument(kept), StoreDocument(SampleDoc()));
 }
 

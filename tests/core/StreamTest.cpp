@@ -104,3 +104,56 @@ TEST(Stream, FileReaderCrossesBufferBoundaries) {
     EXPECT_THROW(r.U8(), CStreamError);
     std::fclose(f);
 }
+
+// Written through a small sink buffer, with lengths patched after their bytes were passed on,
+// the bytes (late patches applied) are the same as those written in one piece; a sink that
+// fails is not called again.
+TEST(Stream, SinkPassesTheSameBytesAndKeepsLatePatches) {
+    auto write = [](CWriteStream& w) {
+        for (int chunk = 0; chunk < 3; ++chunk) {
+            w.Tag("ABCD");
+            w.U32(0);
+            const std::size_t start = w.Position();
+            for (int i = 0; i < 500 * (chunk + 1); ++i) {
+                w.String(std::string(i % 40, char('a' + i % 26)));
+                w.I16(static_cast<std::int16_t>(-i));
+                w.FlushIfFull();
+            }
+            w.PatchU32(start - 4, static_cast<std::uint32_t>(w.Position() - start));
+        }
+    };
+    CWriteStream whole;
+    write(whole);
+
+    std::string passed;
+    int calls = 0;
+    CWriteStream w;
+    w.SetSink(
+        [&](std::string_view bytes) {
+            ++calls;
+            passed += bytes;
+            return true;
+        },
+        1000);
+    write(w);
+    ASSERT_TRUE(w.Flush());
+    EXPECT_GT(calls, 10);
+    EXPECT_FALSE(w.LatePatches().empty());
+    EXPECT_EQ(w.Position(), whole.Data().size());
+    for (const auto& p : w.LatePatches())
+        for (int i = 0; i < 4; ++i)
+            passed[p.pos + i] = static_cast<char>((p.value >> (8 * i)) & 0xFF);
+    EXPECT_EQ(passed, whole.Data());
+
+    calls = 0;
+    CWriteStream failing;
+    failing.SetSink(
+        [&](std::string_view) {
+            ++calls;
+            return false;
+        },
+        100);
+    write(failing);
+    EXPECT_FALSE(failing.Flush());
+    EXPECT_EQ(calls, 1);
+}

@@ -8,6 +8,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
 #include "app/shell/SjisGuard.h"
+#include "app/shell/WaitCursor.h"
 #include "core/datafile/GolfDoc.h"
 #include "core/dictionaries/CourseDictionary.h"
 #include "core/dictionaries/WhsCourseEdit.h"
@@ -72,15 +73,6 @@ std::uint32_t RenamedFields(ECourseList list) {
     }
     return RoundTextBit(ERoundText::Course);
 }
-
-// The wait cursor while a long change runs.
-class CWaitCursor {
-  public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 struct CRateColumn {
     const char* title;

@@ -66,6 +66,11 @@ bool CLinksLedgerApp::InitInstance(const QStringList& arguments) {
     frame_->RestorePlacement();
     frame_->View()->InsertColumns();
     frame_->NewDocument();
+    // The window comes first, painted with the empty list; a long file then fills the list
+    // when its read ends, under the wait cursor (see OpenDocumentFile). Only painted: no event
+    // runs before the program is set up.
+    frame_->show();
+    frame_->repaint();
     // A file named on the command line that cannot be opened is reported (by the open) and
     // leaves the program running with the empty document: the window is there already.
     const bool commandLineFailed = !fileArg.isEmpty() && !frame_->OpenDocumentFile(fileArg);
@@ -74,7 +79,6 @@ bool CLinksLedgerApp::InitInstance(const QStringList& arguments) {
         if (autoLoad.isEmpty()) autoLoad = FromNativePath(settings_.recentFiles[0]);
         if (!autoLoad.isEmpty()) frame_->OpenDocumentFile(autoLoad);
     }
-    frame_->show();
     ComputeCurrentYear();
     WriteSettingsIfChanged();
 

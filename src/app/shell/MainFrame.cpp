@@ -27,6 +27,7 @@
 #include "app/shell/Printing.h"
 #include "app/shell/QtText.h"
 #include "app/shell/RoundListModel.h"
+#include "app/shell/WaitCursor.h"
 #include "core/datafile/DataFile.h"
 #include "core/import/Fgwin.h"
 #include "core/import/Fgwin32.h"
@@ -58,6 +59,7 @@
 #include <climits>
 #include <exception>
 #include <new>
+#include <optional>
 
 namespace ll::app {
 namespace {
@@ -506,8 +508,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
             readOnly = true;
         }
     }
+    std::optional<CWaitCursor> wait(std::in_place);
     CLoadResult r = LoadDocumentFile(loaded, NativePath(absolute), false);
     if (!r.ok()) {
+        wait.reset();
         CMessages::Error(this, ErrorText(r.status, absolute));
         return false;
     }
@@ -524,6 +528,7 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     untitledName_.clear();
     app_.History().Clear();
     if (!doc.rounds.empty()) view_->SortListByDate();
+    wait.reset();
     AddRecentFile(absolute);
     app_.SyncModified();
     ShowLoadNotices(this, r, absolute);

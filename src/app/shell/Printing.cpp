@@ -4,6 +4,7 @@
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/Messages.h"
 #include "app/shell/PrinterDialogs.h"
+#include "app/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,14 +88,6 @@ std::optional<QPageLayout::Orientation> Preferred(CPrintout& printout, const QPa
     return printout.PreferredOrientation(AreaMm(size, QPageLayout::Portrait, app),
                                          AreaMm(size, QPageLayout::Landscape, app));
 }
-
-class CWaitCursor {
-  public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 // Lays the printout out on the device and paints pages first..last (1-based; 0 for all).
 // Any failure shows its reason; false then.

@@ -110,9 +110,14 @@ CLoadResult Read(CGolfDoc& doc, CReadStream& in, bool appendMode,
                     scratch.Read(in, ctx);
                 *countedRounds += n;
             } else if (t == "SCR1") {
+                const std::uint64_t chunkEnd = in.Remaining() - length;
                 std::uint32_t n = in.ElementCount(CScore::kMinStoredSize);
                 auto& target = appendMode ? appended : data.rounds;
-                // Grown as rounds are read: the stored count reserves nothing.
+                // One reservation for the whole list, for no more rounds than the rest of the
+                // chunk can hold: a count that cannot be right costs nothing.
+                const std::uint64_t inChunk =
+                    in.Remaining() > chunkEnd ? in.Remaining() - chunkEnd : 0;
+                target.reserve(target.size() + BoundedReserve(n, inChunk, CScore::kMinStoredSize));
                 for (std::uint32_t i = 0; i < n; ++i) {
                     target.emplace_back();
                     target.back().Read(in, ctx);
@@ -189,7 +194,7 @@ void WriteChunk(CWriteStream& out, std::string_view tag, auto body) {
     out.PatchU32(start - 4, static_cast<std::uint32_t>(out.Position() - start));
 }
 
-bool WriteAll(int fd, const std::string& data) {
+bool WriteAll(int fd, std::string_view data) {
     const char* p = data.data();
     std::size_t left = data.size();
     while (left > 0) {
@@ -321,21 +326,27 @@ CLoadResult LoadFile(CGolfDoc& doc, const std::string& path, bool appendMode,
 
 } // namespace
 
-std::string StoreDocument(const CGolfDoc& doc) {
-    CWriteStream out;
+namespace {
+
+// The whole file into out; with a sink the buffer is passed on after every round and course.
+void WriteDocument(const CGolfDoc& doc, CWriteStream& out) {
     out.Bytes(kDataFileMagic.data(), kDataFileMagic.size());
     out.Tag("V130");
     WriteChunk(out, "FGL1", [&] { doc.fgolf.Write(out); });
     WriteChunk(out, "JGA1", [&] { doc.jga.Write(out); });
     WriteChunk(out, "SCR1", [&] {
         out.ElementCount(static_cast<std::uint32_t>(doc.rounds.size()));
-        for (const auto& r : doc.rounds)
+        for (const auto& r : doc.rounds) {
             r.Write(out);
+            out.FlushIfFull();
+        }
     });
     WriteChunk(out, "CRS1", [&] {
         out.ElementCount(static_cast<std::uint32_t>(doc.courses.size()));
-        for (const auto& c : doc.courses)
+        for (const auto& c : doc.courses) {
             c.Write(out);
+            out.FlushIfFull();
+        }
     });
     WriteChunk(out, "MEM1", [&] { WriteMembers(out, doc.members); });
     WriteChunk(out, "CLB1", [&] { doc.clubs.Write(out); });
@@ -344,6 +355,42 @@ std::string StoreDocument(const CGolfDoc& doc) {
     if (HasWhsData(doc)) WriteChunk(out, "WHS1", [&] { WriteWhsChunk(out, doc); });
     out.Tag("EOF!");
     out.U32(0);
+}
+
+// Bytes passed on to the file in pieces of this size: large enough for few system calls, small
+// enough that a save needs little memory beside the document.
+constexpr std::size_t kSaveBuffer = 4 << 20;
+
+// Writes the document into the open file fd through one buffer, then the chunk lengths that
+// were only known after their bytes had gone. errno is kept in *error on failure.
+bool WriteDocumentFile(const CGolfDoc& doc, int fd, int& error) {
+    CWriteStream out;
+    out.SetSink(
+        [&](std::string_view bytes) {
+            if (WriteAll(fd, bytes)) return true;
+            error = errno != 0 ? errno : EIO;
+            return false;
+        },
+        kSaveBuffer);
+    WriteDocument(doc, out);
+    if (!out.Flush()) return false;
+    for (const auto& patch : out.LatePatches()) {
+        char b[4];
+        for (int i = 0; i < 4; ++i)
+            b[i] = static_cast<char>((patch.value >> (8 * i)) & 0xFF);
+        if (::pwrite(fd, b, 4, static_cast<off_t>(patch.pos)) != 4) {
+            error = errno != 0 ? errno : EIO;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string StoreDocument(const CGolfDoc& doc) {
+    CWriteStream out;
+    WriteDocument(doc, out);
     return out.Take();
 }
 
@@ -353,20 +400,19 @@ EFileStatus SaveDocumentFile(const CGolfDoc& doc, const std::string& path, int* 
         if (failure == 0) failure = e != 0 ? e : EIO;
         return false;
     };
-    std::string bytes;
-    try {
-        bytes = StoreDocument(doc);
-    } catch (const std::bad_alloc&) {
-        if (error) *error = ENOMEM;
-        return EFileStatus::CannotWrite;
-    }
     std::string tmp = path + ".tmpXXXXXX";
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
         if (error) *error = errno != 0 ? errno : EIO;
         return EFileStatus::CannotWrite;
     }
-    bool ok = WriteAll(fd, bytes) || fail(errno);
+    bool ok = true;
+    try {
+        int writeError = 0;
+        ok = WriteDocumentFile(doc, fd, writeError) || fail(writeError);
+    } catch (const std::bad_alloc&) {
+        ok = fail(ENOMEM);
+    }
     if (ok && ::fsync(fd) != 0) ok = fail(errno);
     // Keep the permissions of the file being replaced; a new file gets the usual 0666 & umask.
     struct stat st;

@@ -138,8 +138,28 @@ void CWriteStream::ElementCount(std::uint32_t n) {
 }
 
 void CWriteStream::PatchU32(std::size_t pos, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        buf_[pos + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    if (pos < passed_) {
+        latePatches_.push_back({pos, v});
+        return;
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        buf_[pos - passed_ + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+void CWriteStream::SetSink(Sink sink, std::size_t bufferBytes) {
+    sink_ = std::move(sink);
+    bufferBytes_ = bufferBytes;
+    // One buffer for the whole write: a record written after the buffer filled up fits in the
+    // slack without the string growing again.
+    buf_.reserve(bufferBytes + bufferBytes / 4);
+}
+
+bool CWriteStream::Flush() {
+    if (!sink_) return true;
+    if (!sinkFailed_ && !buf_.empty() && !sink_(buf_)) sinkFailed_ = true;
+    passed_ += buf_.size();
+    buf_.clear();
+    return !sinkFailed_;
 }
 
 } // namespace ll

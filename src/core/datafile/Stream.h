@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -89,9 +90,29 @@ class CWriteStream {
     void ElementCount(std::uint32_t n);
     void NestedCount(std::uint32_t n) { U32(n); }
 
-    std::size_t Position() const { return buf_.size(); }
+    // Bytes written so far, passed on ones included.
+    std::size_t Position() const { return passed_ + buf_.size(); }
+    // Overwrites four bytes at pos. Bytes already passed to the sink cannot change here: the
+    // patch is kept in LatePatches() for the sink's owner to apply.
     void PatchU32(std::size_t pos, std::uint32_t v);
 
+    // From now on the bytes go to sink in pieces of about bufferBytes instead of piling up
+    // here: FlushIfFull passes them on once the buffer holds that much, Flush passes on the
+    // rest. The sink returns false when it cannot take them; nothing is passed on after that.
+    using Sink = std::function<bool(std::string_view)>;
+    void SetSink(Sink sink, std::size_t bufferBytes);
+    void FlushIfFull() {
+        if (sink_ && buf_.size() >= bufferBytes_) Flush();
+    }
+    // False when the sink failed, now or before.
+    bool Flush();
+    struct CPatch {
+        std::size_t pos;
+        std::uint32_t value;
+    };
+    const std::vector<CPatch>& LatePatches() const { return latePatches_; }
+
+    // What is held (without a sink: everything written).
     const std::string& Data() const { return buf_; }
     std::string Take() { return std::move(buf_); }
 
@@ -101,6 +122,11 @@ class CWriteStream {
             buf_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     }
     std::string buf_;
+    std::size_t passed_ = 0; // bytes handed to the sink
+    Sink sink_;
+    std::size_t bufferBytes_ = 0;
+    bool sinkFailed_ = false;
+    std::vector<CPatch> latePatches_;
 };
 
 } // namespace ll

@@ -16,9 +16,11 @@ std::size_t RoundBytes(const CScore& round) {
                       round.matches.capacity() * sizeof(CScoreMatch);
     ForEachRoundText(round, [&](RoundTextSlot, const std::string& s) { sum += StringBytes(s); });
     sum += StringBytes(round.comment) + StringBytes(round.diary) + StringBytes(round.caddieName);
-    for (const CScoreHalf& h : round.halves)
+    for (const CScoreHalf& h : round.halves) {
+        sum += h.comments.BlockBytes();
         for (const std::string& c : h.comments)
             sum += StringBytes(c);
+    }
     return sum;
 }
 

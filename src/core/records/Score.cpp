@@ -50,7 +50,10 @@ void CScore::Read(CReadStream& in, int version) {
 
 void CScore::Read(CReadStream& in, CReadContext& ctx) {
     const int v = ctx.version;
-    *this = CScore();
+    // Start from a new round by copying one: the copy keeps the room this record's lists and
+    // texts already have, so reading into a fresh record allocates nothing twice.
+    static const CScore fresh;
+    *this = fresh;
     date = in.I32();
     weather = in.I16();
     wind = v >= kV120 ? in.I16() : std::int16_t(3);
@@ -60,7 +63,8 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
     green = in.String();
     tee = in.String();
     std::uint32_t nh = in.NestedCount(CScoreHalf::kMinStoredSize);
-    ReadElements(halves, nh, [&](CScoreHalf& h) { h.Read(in, v); });
+    ReadElementsReserved(halves, nh, in.Remaining(), CScoreHalf::kMinStoredSize,
+                         [&](CScoreHalf& h) { h.Read(in, v); });
     totalPar = in.I16();
     totalYards = in.I16();
     totalScore = in.I16();
@@ -98,7 +102,8 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
         ComputeFgolfDifferential();
     }
     std::uint32_t nm = in.NestedCount(CScoreMatch::kMinStoredSize);
-    ReadElements(matches, nm, [&](CScoreMatch& m) { m.Read(in); });
+    ReadElementsReserved(matches, nm, in.Remaining(), CScoreMatch::kMinStoredSize,
+                         [&](CScoreMatch& m) { m.Read(in); });
     if (v >= kV113) {
         startHour = in.U8();
         startMinute = in.U8();

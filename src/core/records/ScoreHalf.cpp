@@ -5,27 +5,61 @@
 namespace ll {
 
 namespace {
+// The per-hole values are stored back to back, so each row is read and written in one piece.
+static_assert(sizeof(HoleBytes) == 9 && sizeof(PlayerHoles) == 36);
+
 void ReadHoles(CReadStream& in, HoleBytes& v) {
-    for (auto& b : v)
-        b = in.I8();
+    in.Bytes(v.data(), v.size());
 }
 void WriteHoles(CWriteStream& out, const HoleBytes& v) {
-    for (auto b : v)
-        out.I8(b);
+    out.Bytes(v.data(), v.size());
+}
+template <std::size_t N> void ReadShorts(CReadStream& in, std::array<std::int16_t, N>& v) {
+    std::uint8_t b[2 * N];
+    in.Bytes(b, sizeof b);
+    for (std::size_t i = 0; i < N; ++i)
+        v[i] = static_cast<std::int16_t>(b[2 * i] | (b[2 * i + 1] << 8));
+}
+template <std::size_t N> void WriteShorts(CWriteStream& out, const std::array<std::int16_t, N>& v) {
+    char b[2 * N];
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto u = static_cast<std::uint16_t>(v[i]);
+        b[2 * i] = static_cast<char>(u & 0xFF);
+        b[2 * i + 1] = static_cast<char>(u >> 8);
+    }
+    out.Bytes(b, sizeof b);
 }
 void ReadBlock(CReadStream& in, PlayerHoles& holes, PlayerTotals& totals) {
-    for (auto& p : holes)
-        ReadHoles(in, p);
-    for (auto& t : totals)
-        t = in.I16();
+    in.Bytes(holes.data(), sizeof holes);
+    ReadShorts(in, totals);
 }
 void WriteBlock(CWriteStream& out, const PlayerHoles& holes, const PlayerTotals& totals) {
-    for (auto& p : holes)
-        WriteHoles(out, p);
-    for (auto t : totals)
-        out.I16(t);
+    out.Bytes(holes.data(), sizeof holes);
+    WriteShorts(out, totals);
 }
 } // namespace
+
+CHoleComments::CHoleComments(const CHoleComments& other)
+    : texts_(other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr) {}
+
+CHoleComments& CHoleComments::operator=(const CHoleComments& other) {
+    if (this != &other) texts_ = other.texts_ ? std::make_unique<Texts>(*other.texts_) : nullptr;
+    return *this;
+}
+
+const CHoleComments::Texts& CHoleComments::All() const {
+    static const Texts none;
+    return texts_ ? *texts_ : none;
+}
+
+CHoleComments::Texts& CHoleComments::Own() {
+    if (!texts_) texts_ = std::make_unique<Texts>();
+    return *texts_;
+}
+
+bool CHoleComments::operator==(const CHoleComments& other) const {
+    return All() == other.All();
+}
 
 CScoreHalf::CScoreHalf() {
     par.fill(-1);
@@ -43,8 +77,7 @@ void CScoreHalf::Read(CReadStream& in, int version) {
     name = in.String();
     ReadHoles(in, par);
     parTotal = in.I16();
-    for (auto& y : yards)
-        y = in.I16();
+    ReadShorts(in, yards);
     yardsTotal = in.I16();
     ReadHoles(in, fairway);
     if (version >= kV105) ReadHoles(in, bunker);
@@ -52,9 +85,10 @@ void CScoreHalf::Read(CReadStream& in, int version) {
     ReadBlock(in, putts, puttsTotal);
     ReadBlock(in, ob, obTotal);
     ReadBlock(in, penalties, penaltiesTotal);
+    comments = CHoleComments();
     if (version >= kV111)
-        for (auto& c : comments)
-            c = in.String();
+        for (std::size_t i = 0; i < CHoleComments::kCount; ++i)
+            if (std::string c = in.String(); !c.empty()) comments[i] = std::move(c);
     reserved = in.I32();
 }
 
@@ -62,8 +96,7 @@ void CScoreHalf::Write(CWriteStream& out) const {
     out.String(name);
     WriteHoles(out, par);
     out.I16(parTotal);
-    for (auto y : yards)
-        out.I16(y);
+    WriteShorts(out, yards);
     out.I16(yardsTotal);
     WriteHoles(out, fairway);
     WriteHoles(out, bunker);

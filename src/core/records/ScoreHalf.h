@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace ll {
@@ -15,6 +16,37 @@ class CWriteStream;
 using HoleBytes = std::array<std::int8_t, 9>;
 using PlayerHoles = std::array<HoleBytes, 4>; // index 0 = the player, 1..3 = companions
 using PlayerTotals = std::array<std::int16_t, 4>;
+
+// The ten comment texts of a half: 0 the half, 1..9 holes 1..9. Most halves have none, so
+// the texts live in a block made only when one is written; a half without comments keeps one
+// null pointer. Reading never makes the block; writing through the non-const operator[] does.
+class CHoleComments {
+  public:
+    static constexpr std::size_t kCount = 10;
+    using Texts = std::array<std::string, kCount>;
+
+    CHoleComments() = default;
+    CHoleComments(const CHoleComments& other);
+    CHoleComments(CHoleComments&&) noexcept = default;
+    CHoleComments& operator=(const CHoleComments& other);
+    CHoleComments& operator=(CHoleComments&&) noexcept = default;
+    ~CHoleComments() = default;
+
+    const std::string& operator[](std::size_t i) const { return All()[i]; }
+    std::string& operator[](std::size_t i) { return Own()[i]; }
+    std::size_t size() const { return kCount; }
+    const std::string* begin() const { return All().data(); }
+    const std::string* end() const { return All().data() + kCount; }
+    // Heap bytes of the block (0 when there is none), the texts' own storage not included.
+    std::size_t BlockBytes() const { return texts_ ? sizeof(Texts) : 0; }
+
+    bool operator==(const CHoleComments& other) const;
+
+  private:
+    const Texts& All() const;
+    Texts& Own();
+    std::unique_ptr<Texts> texts_;
+};
 
 class CScoreHalf {
   public:
@@ -35,7 +67,7 @@ class CScoreHalf {
     PlayerTotals obTotal;
     PlayerHoles penalties;
     PlayerTotals penaltiesTotal;
-    std::array<std::string, 10> comments; // 0: the half, 1..9: holes 1..9
+    CHoleComments comments; // 0: the half, 1..9: holes 1..9
     std::int32_t reserved = 0;
 
     bool IsNamed() const { return !name.empty(); }
