@@ -36,7 +36,7 @@ CNameEditResult RenameClub(CGolfDoc& doc, CRoundList& list, int category, int in
     if (r.status != ENameEdit::Done) return r;
     doc.MarkModified();
     r.rounds = ChangeRoundsOfList(doc, list, [&](CScore& round) {
-        std::string& field = round.ClubField(category);
+        CText& field = round.ClubField(category);
         if (field != old) return false;
         field = name;
         return true;
