@@ -21,7 +21,7 @@ CGolfDoc& Doc() {
         for (CScore& r : d.rounds) {
             r.halves[0].comments[2] = text::Sjis("ＯＢ　右の林");
             r.halves[1].comments[7] = text::Sjis("3ﾊﾟｯﾄ");
-            if (++i % 1000 == 0) r.diary += text::Sjis("ばーでぃー　チャンスを決めた");
+            if (++i % 1000 == 0) r.diary = r.diary + text::Sjis("ばーでぃー　チャンスを決めた");
         }
         return d;
     }();

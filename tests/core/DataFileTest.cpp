@@ -149,6 +149,33 @@ TEST(DataFile, RoundTripIsByteIdentical) {
     EXPECT_EQ(StoreDocument(back), first);
 }
 
+// Texts a file repeats from round to round are read into one shared block each; the values and
+// the bytes stored again are as written.
+TEST(DataFile, RepeatedTextsAreReadOnce) {
+    const std::string bytes = StoreDocument(SampleDoc());
+    CGolfDoc doc;
+    ASSERT_TRUE(LoadDocument(doc, bytes, false).ok());
+    ASSERT_EQ(doc.rounds.size(), 3u);
+    const CScore& a = doc.rounds[0];
+    for (const CScore& b : {doc.rounds[1], doc.rounds[2]}) {
+        EXPECT_TRUE(b.halves[0].name.SharesWith(a.halves[0].name));
+        EXPECT_TRUE(b.halves[1].name.SharesWith(a.halves[1].name));
+        EXPECT_TRUE(b.matches[0].group.SharesWith(a.matches[0].group));
+        EXPECT_TRUE(b.matches[0].name.SharesWith(a.matches[0].name));
+        EXPECT_TRUE(b.clubDriver.SharesWith(a.clubDriver));
+        EXPECT_TRUE(b.comment.SharesWith(a.comment));
+    }
+    EXPECT_EQ(a.halves[0].name, S("ＯＵＴコース"));
+    EXPECT_EQ(a.matches[0].name, S("山田"));
+    EXPECT_FALSE(a.halves[0].name.SharesWith(a.halves[1].name));
+    std::vector<const CText*> onA;
+    for (const CScore& r : doc.rounds)
+        if (r.course == S("Ａ")) onA.push_back(&r.course);
+    ASSERT_EQ(onA.size(), 2u);
+    EXPECT_TRUE(onA[0]->SharesWith(*onA[1]));
+    EXPECT_TRUE(StoreDocument(doc) == bytes);
+}
+
 TEST(DataFile, UnknownChunksSkippedAndChunksInAnyOrder) {
     CGolfDoc doc = SampleDoc();
     const std::string bytes = StoreDocument(doc);

@@ -61,7 +61,7 @@ std::function<void(CScore&)> Halves(int n) {
     };
 }
 
-std::function<void(CScore&)> Text(std::string CScore::*field, const char* utf8) {
+std::function<void(CScore&)> Text(CText CScore::*field, const char* utf8) {
     return [field, utf8](CScore& r) { r.*field = S(utf8); };
 }
 

@@ -105,6 +105,63 @@ TEST(Stream, FileReaderCrossesBufferBoundaries) {
     std::fclose(f);
 }
 
+// Text() reads every string form to the same bytes as String(), and throws where it throws.
+TEST(Stream, TextReadsWhatStringReads) {
+    std::vector<std::string> forms;
+    for (std::size_t len : {0, 1, 40, 41, 254, 255, 70000})
+        forms.push_back(Written(std::string(len, 'x')));
+    forms.push_back(std::string("\xFF\xFE\xFF\x02"
+                                "a\x00\x42\x30",
+                                8));                                 // wide form
+    forms.push_back(std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 7)); // longer than the data
+    forms.push_back(std::string("\x03xy", 3));                       // cut short
+    for (const std::string& bytes : forms) {
+        CReadStream a(bytes);
+        CReadStream b(bytes);
+        std::string s;
+        try {
+            s = a.String();
+        } catch (const CStreamError&) {
+            EXPECT_THROW(b.Text(), CStreamError);
+            continue;
+        }
+        EXPECT_EQ(b.Text(), s);
+        EXPECT_EQ(b.Remaining(), a.Remaining());
+    }
+}
+
+// Short texts read twice share one block, through the file reader's buffer refills too; long
+// ones are read on their own.
+TEST(Stream, EqualShortTextsShareOneBlock) {
+    CWriteStream w;
+    const std::string longText(200, 'n');
+    for (int i = 0; i < 30000; ++i) {
+        w.String("course " + std::to_string(i % 7));
+        w.String(longText);
+    }
+    std::FILE* f = std::tmpfile();
+    ASSERT_TRUE(f);
+    std::fwrite(w.Data().data(), 1, w.Data().size(), f);
+    std::rewind(f);
+    CReadStream r(f, w.Data().size());
+    std::vector<CText> first;
+    CText previousLong;
+    for (int i = 0; i < 30000; ++i) {
+        CText t = r.Text();
+        ASSERT_EQ(t, "course " + std::to_string(i % 7));
+        if (i < 7)
+            first.push_back(t);
+        else
+            ASSERT_TRUE(t.SharesWith(first[static_cast<std::size_t>(i % 7)])) << i;
+        CText n = r.Text();
+        ASSERT_EQ(n, longText);
+        ASSERT_FALSE(n.SharesWith(previousLong));
+        previousLong = n;
+    }
+    EXPECT_EQ(r.Remaining(), 0u);
+    std::fclose(f);
+}
+
 // Written through a small sink buffer, with lengths patched after their bytes were passed on,
 // the bytes (late patches applied) are the same as those written in one piece; a sink that
 // fails is not called again.

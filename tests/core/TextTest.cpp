@@ -1,3 +1,4 @@
+#include "core/text/Text.h"
 #include "core/text/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -35,4 +36,70 @@ TEST(Cp932, WideFormConvertsUtf16) {
     EXPECT_EQ(Utf16LeToCp932(std::string("a\0\x42\x30", 4)), "a" + Sjis("あ"));
     // An unpaired surrogate becomes '?'.
     EXPECT_EQ(Utf16LeToCp932(std::string("\x00\xD8x\0", 4)), "?x");
+}
+
+TEST(Text, HoldsTheBytesItWasGiven) {
+    const std::string withNul("a\0b", 3);
+    const std::string longText(300, 'x');
+    for (const std::string& s :
+         {std::string(), std::string("a"), Sjis("カントリークラブ"), withNul, longText}) {
+        const ll::CText t(s);
+        EXPECT_EQ(t.size(), s.size());
+        EXPECT_EQ(t.empty(), s.empty());
+        EXPECT_EQ(t.str(), s);
+        EXPECT_EQ(std::string(t.begin(), t.end()), s);
+        EXPECT_EQ(t.c_str()[t.size()], '\0');
+        EXPECT_TRUE(t == s);
+        EXPECT_TRUE(s == t);
+        EXPECT_FALSE(t != std::string_view(s));
+    }
+}
+
+TEST(Text, CopiesShareAndAssignmentsMakeTheirOwn) {
+    ll::CText a("course");
+    ll::CText b = a;
+    EXPECT_TRUE(b.SharesWith(a));
+    ll::CText c;
+    c = std::string("course");
+    EXPECT_EQ(c, a);
+    EXPECT_FALSE(c.SharesWith(a));
+    b = "other";
+    EXPECT_EQ(a, "course");
+    EXPECT_EQ(b, "other");
+    ll::CText moved = std::move(b);
+    EXPECT_EQ(moved, "other");
+    a.clear();
+    EXPECT_TRUE(a.empty());
+    EXPECT_EQ(c, "course");
+    c = std::string();
+    EXPECT_TRUE(c.SharesWith(ll::CText()));
+}
+
+TEST(Text, ComparesByBytesWithTextsStringsAndLiterals) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order; // sign of a compared with b
+    };
+    const Case cases[] = {
+        {"", "", 0},
+        {"", "a", -1},
+        {"a", "a", 0},
+        {"ab", "a", 1},
+        {"a", "b", -1},
+        // Bytes compare unsigned, as std::string does: a CP932 lead byte sorts after ASCII.
+        {"\x82\xA0", "z", 1},
+    };
+    const auto sign = [](auto o) { return o < 0 ? -1 : (o > 0 ? 1 : 0); };
+    for (const Case& c : cases) {
+        const ll::CText a(c.a);
+        const ll::CText b(c.b);
+        EXPECT_EQ(sign(a <=> b), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(sign(a <=> std::string(c.b)), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(sign(a <=> c.b), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(sign(std::string(c.a).compare(c.b)), c.order) << c.a << " " << c.b;
+        EXPECT_EQ(a == b, c.order == 0);
+        EXPECT_EQ(a == c.b, c.order == 0);
+        EXPECT_EQ(std::string(c.a) == b, c.order == 0);
+    }
 }

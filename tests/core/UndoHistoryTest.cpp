@@ -364,6 +364,32 @@ TEST(DocEdit, RenameKeepsRoundIndicesNotRounds) {
     EXPECT_LT(step.Bytes() * 20, renamed);
 }
 
+// Rounds removed from a document read from a file keep their texts in the undo step after that
+// document and its reader are gone: undoing into another reading of the file gives it back.
+TEST(DocEdit, RemovedRoundsKeepTheirTextsWhenTheirDocumentIsGone) {
+    const std::string bytes = CFixture().Saved();
+    CUndoStep step;
+    {
+        CGolfDoc doc;
+        ASSERT_TRUE(LoadDocument(doc, bytes, false).ok());
+        CRoundList list;
+        list.Fill(doc, 0);
+        CDocTarget t{doc, list};
+        CDocEdit edit(t, "x");
+        ASSERT_EQ(edit.RemoveRounds({0, 4}), 2);
+        step = edit.Finish();
+    }
+    CGolfDoc doc;
+    ASSERT_TRUE(LoadDocument(doc, bytes, false).ok());
+    doc.rounds.erase(doc.rounds.begin() + 4);
+    doc.rounds.erase(doc.rounds.begin());
+    CRoundList list;
+    list.Fill(doc, 0);
+    CDocTarget t{doc, list};
+    step.Undo(t);
+    EXPECT_TRUE(StoreDocument(doc) == bytes);
+}
+
 // A seeded run of random changes, undos and redos: after every undo or redo the saved bytes are
 // those of the state the history stands at, and undoing everything gives the original file.
 TEST(UndoHistory, RandomChangesAndUndosEndByteIdentical) {

@@ -64,7 +64,8 @@ QVariant CRoundListModel::data(const QModelIndex& index, int role) const {
         // The whole text of the cell (the list shows at most 255 bytes of the diary).
         if (line.round < 0 || line.round >= static_cast<int>(doc_.rounds.size())) return {};
         const CScore& round = doc_.rounds[static_cast<std::size_t>(line.round)];
-        return FromSjis(kind == kColDiary ? round.diary : ListCellText(round, kind, index.row()));
+        return kind == kColDiary ? FromSjis(round.diary)
+                                 : FromSjis(ListCellText(round, kind, index.row()));
     }
     case Qt::CheckStateRole:
         if (index.column() == 0) return line.checked ? Qt::Checked : Qt::Unchecked;

@@ -37,7 +37,7 @@ std::string CGraphTrend::PointText(const CTrendPoint& p, ETrendFamily family,
     switch (family) {
     case ETrendFamily::Halves: {
         const CScoreHalf* h = p.round ? p.round->HalfAt(p.half) : nullptr;
-        out += (h && !h->name.empty() ? h->name : valueName) + Fmt(" %d", p.value);
+        out += (h && !h->name.empty() ? h->name.str() : valueName) + Fmt(" %d", p.value);
         break;
     }
     case ETrendFamily::Differential:

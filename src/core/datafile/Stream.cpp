@@ -9,7 +9,13 @@ namespace ll {
 
 namespace {
 constexpr std::size_t kFileBuffer = 1 << 20;
-}
+// Texts up to this many bytes are shared: names, groups, clubs. Longer ones are notes and
+// diaries, which seldom repeat.
+constexpr std::size_t kSharedTextBytes = 40;
+// No more distinct texts than this are looked up again, so that a file of nothing but distinct
+// short texts costs no more than their own blocks.
+constexpr std::size_t kSharedTextCount = 1 << 16;
+} // namespace
 
 CReadStream::CReadStream(std::string_view bytes)
     : p_(reinterpret_cast<const std::uint8_t*>(bytes.data())), end_(p_ + bytes.size()),
@@ -97,6 +103,41 @@ std::string CReadStream::String() {
     if (bytes) Bytes(s.data(), s.size());
     if (wide) return text::Utf16LeToCp932(s);
     return s;
+}
+
+CText CReadStream::Text() {
+    bool wide = false;
+    std::uint32_t len = StringLength(true, wide);
+    if (len == 0) return {};
+    if (wide) {
+        std::uint64_t bytes = std::uint64_t(len) * 2;
+        if (bytes > remaining_) throw CStreamError("string longer than the data");
+        std::string s(static_cast<std::size_t>(bytes), '\0');
+        Bytes(s.data(), s.size());
+        return Shared(text::Utf16LeToCp932(s));
+    }
+    if (len > remaining_) throw CStreamError("string longer than the data");
+    if (static_cast<std::size_t>(end_ - p_) < len) {
+        if (len > kSharedTextBytes) {
+            // Not buffered and not shared: read straight into a string, the buffer stays as is.
+            std::string s(len, '\0');
+            Bytes(s.data(), s.size());
+            return CText(s);
+        }
+        Refill(len);
+    }
+    CText t = Shared(std::string_view(reinterpret_cast<const char*>(p_), len));
+    p_ += len;
+    remaining_ -= len;
+    return t;
+}
+
+CText CReadStream::Shared(std::string_view bytes) {
+    if (bytes.size() > kSharedTextBytes) return CText(bytes);
+    if (auto it = shared_.find(bytes); it != shared_.end()) return it->second;
+    CText t(bytes);
+    if (shared_.size() < kSharedTextCount) shared_.emplace(t.view(), t);
+    return t;
 }
 
 std::uint32_t CReadStream::ElementCount(std::size_t minBytesEach) {

@@ -3,12 +3,15 @@
 // every one is checked against the bytes left before anything is allocated.
 #pragma once
 
+#include "core/text/Text.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace ll {
@@ -44,6 +47,9 @@ class CReadStream {
 
     // The string form: narrow CP932 bytes, or the wide UTF-16 form converted to CP932.
     std::string String();
+    // The string form as a text. Equal short texts read by one stream share one block: the
+    // names a file repeats round after round are held once.
+    CText Text();
     // Element count (uint16, or 0xFFFF and a uint32); checked so that count × minBytesEach
     // does not exceed the bytes left.
     std::uint32_t ElementCount(std::size_t minBytesEach);
@@ -66,6 +72,7 @@ class CReadStream {
     void Refill(std::size_t n);
     std::uint32_t StringLength(bool allowWide, bool& wide);
     void CheckCount(std::uint64_t count, std::size_t minBytesEach) const;
+    CText Shared(std::string_view bytes);
 
     const std::uint8_t* p_ = nullptr;
     const std::uint8_t* end_ = nullptr;
@@ -73,6 +80,8 @@ class CReadStream {
     std::uint64_t total_ = 0;
     std::FILE* file_ = nullptr;
     std::vector<std::uint8_t> buffer_;
+    // Short texts read so far, keyed by their own bytes (the views point into the blocks).
+    std::unordered_map<std::string_view, CText> shared_;
 };
 
 class CWriteStream {

@@ -35,10 +35,11 @@ CNameEditResult RenameClub(CGolfDoc& doc, CRoundList& list, int category, int in
         namelist::Rename(*names, index, name, [](std::string&, const std::string&) {});
     if (r.status != ENameEdit::Done) return r;
     doc.MarkModified();
+    const CText newName(name);
     r.rounds = ChangeRoundsOfList(doc, list, [&](CScore& round) {
-        std::string& field = round.ClubField(category);
+        CText& field = round.ClubField(category);
         if (field != old) return false;
-        field = name;
+        field = newName;
         return true;
     });
     return r;

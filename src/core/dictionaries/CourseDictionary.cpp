@@ -108,7 +108,7 @@ ECourseEditStatus CheckRateIndex(const CGolfDoc& doc, int course, int index) {
 
 // Whether a round uses the old name of a list entry; if so, writes the new name.
 bool RenameInRound(CScore& r, ECourseList list, const std::string& courseName,
-                   const std::string& oldName, const std::string& newName) {
+                   const std::string& oldName, const CText& newName) {
     switch (list) {
     case ECourseList::Course:
         if (r.course != oldName) return false;
@@ -259,11 +259,13 @@ CRenameCourseEntry::CResult CRenameCourseEntry::Apply(CGolfDoc& doc, CRoundList&
     const std::string courseName = where.list == ECourseList::Course
                                        ? std::string()
                                        : doc.courses[static_cast<std::size_t>(where.course)].name;
+    // One text for every round renamed: they share it.
+    const CText newText(newName);
     int count = 0;
     for (CListLine& line : list.lines) {
         const bool used = line.round >= 0 && line.round < static_cast<int>(doc.rounds.size()) &&
                           RenameInRound(doc.rounds[static_cast<std::size_t>(line.round)],
-                                        where.list, courseName, oldName, newName);
+                                        where.list, courseName, oldName, newText);
         line.selected = used;
         if (used) ++count;
     }

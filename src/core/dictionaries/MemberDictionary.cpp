@@ -38,11 +38,12 @@ CNameEditResult RenameGroup(CGolfDoc& doc, CRoundList& list, int group, const st
         });
     if (r.status != ENameEdit::Done) return r;
     doc.MarkModified();
+    const CText newGroup(name);
     r.rounds = ChangeRoundsOfList(doc, list, [&](CScore& round) {
         bool changed = false;
         for (CScoreMatch& m : round.matches)
             if (m.group == old) {
-                m.group = name;
+                m.group = newGroup;
                 changed = true;
             }
         return changed;
@@ -93,11 +94,12 @@ CNameEditResult RenameMemberName(CGolfDoc& doc, CRoundList& list, int group, int
     CNameEditResult r = namelist::Rename(member.names, index, name, NoMerge);
     if (r.status != ENameEdit::Done) return r;
     doc.MarkModified();
+    const CText newName(name);
     r.rounds = ChangeRoundsOfList(doc, list, [&](CScore& round) {
         bool changed = false;
         for (CScoreMatch& m : round.matches)
             if (m.group == groupName && m.name == old) {
-                m.name = name;
+                m.name = newName;
                 changed = true;
             }
         return changed;
@@ -136,7 +138,7 @@ CNameEditResult MoveMemberNameToGroup(CGolfDoc& doc, CRoundList& list, int group
     CMember& to = doc.members[static_cast<std::size_t>(target)];
     const std::string name = from.names[static_cast<std::size_t>(index)];
     const std::string oldGroup = from.group;
-    const std::string newGroup = to.group;
+    const CText newGroup(to.group);
     int at = FindName(to, name);
     if (at < 0) {
         to.names.push_back(name);

@@ -153,8 +153,8 @@ std::string DifferentialText(int tenths) {
 std::array<std::string, 8> MatchRowTexts(const CScoreMatch& e, int index) {
     auto num = [](int v) { return v == -1 ? std::string("*") : std::to_string(v); };
     std::array<std::string, 8> t;
-    t[0] = e.group.empty() ? text::Sjis("同伴者") + std::to_string(index + 1) : e.group;
-    t[1] = e.name.empty() ? "*" : e.name;
+    t[0] = e.group.empty() ? text::Sjis("同伴者") + std::to_string(index + 1) : e.group.str();
+    t[1] = e.name.empty() ? "*" : e.name.str();
     for (int h = 0; h < 3; ++h)
         t[2 + h] = num(e.halfScore[h]);
     t[5] = num(e.total);

@@ -49,7 +49,7 @@ void CDocEdit::WatchRoundTexts(std::string text, std::uint32_t kinds) {
         const std::size_t before = w.fields.size();
         ForEachRoundText(
             rounds[i],
-            [&](RoundTextSlot slot, const std::string& s) {
+            [&](RoundTextSlot slot, const CText& s) {
                 if (s == w.text) w.fields.push_back(slot);
             },
             kinds);
@@ -105,7 +105,7 @@ void CDocEdit::CloseRoundCopies() {
             if (r >= rounds.size()) continue;
             const std::size_t end = k + 1 < w.rounds.size() ? w.first[k + 1] : w.fields.size();
             for (std::size_t s = w.first[k]; s < end; ++s) {
-                const std::string* now = RoundText(rounds[r], w.fields[s]);
+                const CText* now = RoundText(rounds[r], w.fields[s]);
                 if (!now || *now == w.text) continue;
                 auto g = std::find_if(groups.begin(), groups.end(), [&](const auto& x) {
                     return x.slot == w.fields[s] && x.newText == *now;

@@ -11,11 +11,15 @@ std::size_t StringBytes(const std::string& s) {
     return s.capacity() > sizeof(std::string) - 2 ? s.capacity() + 1 : 0;
 }
 
+std::size_t TextBytes(const CText& t) {
+    return t.BlockBytes();
+}
+
 std::size_t RoundBytes(const CScore& round) {
     std::size_t sum = sizeof(CScore) + round.halves.capacity() * sizeof(CScoreHalf) +
                       round.matches.capacity() * sizeof(CScoreMatch);
-    ForEachRoundText(round, [&](RoundTextSlot, const std::string& s) { sum += StringBytes(s); });
-    sum += StringBytes(round.comment) + StringBytes(round.diary) + StringBytes(round.caddieName);
+    ForEachRoundText(round, [&](RoundTextSlot, const CText& s) { sum += TextBytes(s); });
+    sum += TextBytes(round.comment) + TextBytes(round.diary) + TextBytes(round.caddieName);
     for (const CScoreHalf& h : round.halves) {
         sum += h.comments.BlockBytes();
         for (const std::string& c : h.comments)
@@ -223,7 +227,7 @@ std::size_t CRoundValuesPart::Bytes() const {
 
 // ---- name fields of rounds ------------------------------------------------------------------
 
-std::string* RoundText(CScore& round, RoundTextSlot slot) {
+CText* RoundText(CScore& round, RoundTextSlot slot) {
     const int index = slot % 256;
     switch (static_cast<ERoundText>(slot / 256)) {
     case ERoundText::Course:
@@ -256,10 +260,10 @@ void CRoundTextsPart::Write(CDocTarget& target, bool toNew) {
     auto& rounds = target.doc.rounds;
     std::vector<char> changed(rounds.size(), 0);
     for (const CGroup& g : groups_) {
-        const std::string& text = toNew ? g.newText : g.oldText;
+        const CText& text = toNew ? g.newText : g.oldText;
         for (std::uint32_t r : g.rounds) {
             if (r >= rounds.size()) continue;
-            if (std::string* field = RoundText(rounds[r], g.slot)) *field = text;
+            if (CText* field = RoundText(rounds[r], g.slot)) *field = text;
             changed[r] = 1;
         }
     }
@@ -271,7 +275,7 @@ void CRoundTextsPart::Write(CDocTarget& target, bool toNew) {
 std::size_t CRoundTextsPart::Bytes() const {
     std::size_t sum = groups_.capacity() * sizeof(CGroup);
     for (const CGroup& g : groups_)
-        sum += StringBytes(g.oldText) + StringBytes(g.newText) +
+        sum += TextBytes(g.oldText) + TextBytes(g.newText) +
                g.rounds.capacity() * sizeof(std::uint32_t);
     return sum;
 }

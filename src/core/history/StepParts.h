@@ -26,6 +26,7 @@ namespace ll {
 // About how many bytes a round occupies, counting its own lists.
 std::size_t RoundBytes(const CScore& round);
 std::size_t StringBytes(const std::string& s);
+std::size_t TextBytes(const CText& t);
 std::size_t CoursesBytes(const CourseList& courses);
 std::size_t MembersBytes(const MemberList& members);
 std::size_t ClubsBytes(const CClub& clubs);
@@ -101,7 +102,7 @@ constexpr std::uint32_t RoundTextBit(ERoundText kind) {
 inline constexpr std::uint32_t kAllRoundTexts = 0x7F;
 
 // The field, or nullptr when the round has no such half, companion or club.
-std::string* RoundText(CScore& round, RoundTextSlot slot);
+CText* RoundText(CScore& round, RoundTextSlot slot);
 // Calls f(slot, text) for every name field of the round of the kinds given.
 template <class F>
 void ForEachRoundText(const CScore& round, F&& f, std::uint32_t kinds = kAllRoundTexts) {
@@ -131,8 +132,8 @@ class CRoundTextsPart : public CStepPart {
     // The rounds (ascending) whose field slot changed from oldText to newText.
     struct CGroup {
         RoundTextSlot slot = 0;
-        std::string oldText;
-        std::string newText;
+        CText oldText;
+        CText newText;
         std::vector<std::uint32_t> rounds;
     };
     explicit CRoundTextsPart(std::vector<CGroup> groups);

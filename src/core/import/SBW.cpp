@@ -154,8 +154,11 @@ CScore CSBW::Convert(int fgolfSex) const {
     s.halves.assign(n, CScoreHalf());
     for (std::size_t k = 0; k < n; ++k) {
         CScoreHalf& h = s.halves[k];
-        h.name = halfNames[k];
-        NormalizeHalfName(h.name, s.tee);
+        std::string name = halfNames[k];
+        std::string tee = s.tee;
+        NormalizeHalfName(name, tee);
+        h.name = name;
+        s.tee = tee;
         for (std::size_t i = 0; i < 9; ++i) {
             std::size_t at = 9 * k + i;
             h.par[i] = static_cast<std::int8_t>(par[at]);
@@ -177,7 +180,7 @@ CScore CSBW::Convert(int fgolfSex) const {
     for (std::size_t k = 0; k < 3; ++k) {
         CScoreMatch& m = s.matches[k];
         m.name = NoUnderscore(companions[k]);
-        m.group = m.name.empty() ? std::string() : t.other;
+        m.group = m.name.empty() ? CText() : CText(t.other);
         m.total = companionTotals[k] == 0 ? std::int16_t(-1) : companionTotals[k];
     }
 

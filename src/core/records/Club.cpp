@@ -39,7 +39,7 @@ int FindClub(const std::vector<std::string>& list, std::string_view name) {
 
 void AddRoundClubs(CClub& clubs, const CScore& round) {
     for (int i = 0; i < CClub::kCategories; ++i) {
-        const std::string& v = round.ClubField(i);
+        const CText& v = round.ClubField(i);
         if (!v.empty() && FindClub(clubs.lists[i], v) == -1) clubs.lists[i].push_back(v);
     }
 }

@@ -17,11 +17,11 @@ CScore CScore::NewRound(const CDate& today) {
     return s;
 }
 
-const std::string& CScore::ClubField(int i) const {
+const CText& CScore::ClubField(int i) const {
     return const_cast<CScore*>(this)->ClubField(i);
 }
 
-std::string& CScore::ClubField(int i) {
+CText& CScore::ClubField(int i) {
     switch (i) {
     case 0:
         return clubDriver;
@@ -50,18 +50,18 @@ void CScore::Read(CReadStream& in, int version) {
 
 void CScore::Read(CReadStream& in, CReadContext& ctx) {
     const int v = ctx.version;
-    // Start from a new round by copying one: the copy keeps the room this record's lists and
-    // texts already have, so reading into a fresh record allocates nothing twice.
+    // Start from a new round by copying one: the copy keeps the room this record's lists
+    // already have, so reading into a fresh record allocates nothing twice.
     static const CScore fresh;
     *this = fresh;
     date = in.I32();
     weather = in.I16();
     wind = v >= kV120 ? in.I16() : std::int16_t(3);
-    comment = in.String();
+    comment = in.Text();
     playFee = in.I32();
-    course = in.String();
-    green = in.String();
-    tee = in.String();
+    course = in.Text();
+    green = in.Text();
+    tee = in.Text();
     std::uint32_t nh = in.NestedCount(CScoreHalf::kMinStoredSize);
     ReadElementsReserved(halves, nh, in.Remaining(), CScoreHalf::kMinStoredSize,
                          [&](CScoreHalf& h) { h.Read(in, v); });
@@ -114,17 +114,17 @@ void CScore::Read(CReadStream& in, CReadContext& ctx) {
         halfBreak = in.U8();
     }
     if (v >= kV120) {
-        caddieName = in.String();
-        clubDriver = in.String();
-        clubWood = in.String();
-        if (v >= kV126) clubUtility = in.String();
-        clubIron = in.String();
-        clubApproach = in.String();
-        clubSand = in.String();
-        clubPutter = in.String();
-        ball = in.String();
+        caddieName = in.Text();
+        clubDriver = in.Text();
+        clubWood = in.Text();
+        if (v >= kV126) clubUtility = in.Text();
+        clubIron = in.Text();
+        clubApproach = in.Text();
+        clubSand = in.Text();
+        clubPutter = in.Text();
+        ball = in.Text();
     }
-    diary = in.String();
+    diary = in.Text();
     unchecked = in.I32();
 
     // Bunker results were encoded differently before "V112".

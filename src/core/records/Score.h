@@ -4,6 +4,7 @@
 #include "core/records/ScoreHalf.h"
 #include "core/records/ScoreMatch.h"
 #include "core/records/Values.h"
+#include "core/text/Text.h"
 
 #include <cstdint>
 #include <string>
@@ -45,11 +46,11 @@ class CScore {
     std::int32_t date = 0;
     std::int16_t weather = 0;
     std::int16_t wind = 0;
-    std::string comment;
+    CText comment;
     std::int32_t playFee = kNoAmount;
-    std::string course;
-    std::string green;
-    std::string tee;
+    CText course;
+    CText green;
+    CText tee;
     std::vector<CScoreHalf> halves;
     std::int16_t totalPar = -1;
     std::int16_t totalYards = -1;
@@ -79,22 +80,22 @@ class CScore {
     std::uint8_t placement = 255;
     std::uint8_t cupInOk = 255;
     std::uint8_t halfBreak = 255;
-    std::string caddieName;
-    std::string clubDriver;
-    std::string clubWood;
-    std::string clubUtility;
-    std::string clubIron;
-    std::string clubApproach;
-    std::string clubSand;
-    std::string clubPutter;
-    std::string ball;
-    std::string diary;
+    CText caddieName;
+    CText clubDriver;
+    CText clubWood;
+    CText clubUtility;
+    CText clubIron;
+    CText clubApproach;
+    CText clubSand;
+    CText clubPutter;
+    CText ball;
+    CText diary;
     std::int32_t unchecked = 0;
     CScoreWhs whs; // not part of the stored round record
 
     // Club field of category i (0 driver ... 7 ball).
-    const std::string& ClubField(int i) const;
-    std::string& ClubField(int i);
+    const CText& ClubField(int i) const;
+    CText& ClubField(int i);
 
     void Read(CReadStream& in, CReadContext& ctx);
     void Read(CReadStream& in, int version);

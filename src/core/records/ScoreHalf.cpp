@@ -74,7 +74,7 @@ CScoreHalf::CScoreHalf() {
 }
 
 void CScoreHalf::Read(CReadStream& in, int version) {
-    name = in.String();
+    name = in.Text();
     ReadHoles(in, par);
     parTotal = in.I16();
     ReadShorts(in, yards);

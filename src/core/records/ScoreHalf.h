@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records/Values.h"
+#include "core/text/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -52,7 +53,7 @@ class CScoreHalf {
   public:
     CScoreHalf();
 
-    std::string name;
+    CText name;
     HoleBytes par;
     std::int16_t parTotal = -1;
     std::array<std::int16_t, 9> yards;

@@ -5,8 +5,8 @@
 namespace ll {
 
 void CScoreMatch::Read(CReadStream& in) {
-    group = in.String();
-    name = in.String();
+    group = in.Text();
+    name = in.Text();
     for (auto& h : halfScore)
         h = in.I16();
     total = in.I16();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/records/Values.h"
+#include "core/text/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,8 @@ class CWriteStream;
 
 class CScoreMatch {
   public:
-    std::string group; // "(非登録)" marks a companion outside the dictionary
-    std::string name;  // empty: no companion in this slot
+    CText group; // "(非登録)" marks a companion outside the dictionary
+    CText name;  // empty: no companion in this slot
     std::array<std::int16_t, 3> halfScore{-1, -1, -1};
     std::int16_t total = -1;
     std::int16_t handicap = kNoHandicap;

@@ -61,11 +61,11 @@ std::optional<int> Positive(int v) {
 
 // own: whether the round's own rating and slope come first.
 void LookUpValues(const CScore& r, const CCourse* course, CWhsRoundScore& s, bool own) {
-    const std::string& nameA = r.halves[static_cast<std::size_t>(s.halfA)].name;
+    const CText& nameA = r.halves[static_cast<std::size_t>(s.halfA)].name;
     const int ownRating = own ? r.whs.rating : -1;
     const int ownSlope = own ? r.whs.slope : 0;
     if (s.holes == 18) {
-        const std::string& nameB = r.halves[static_cast<std::size_t>(s.halfB)].name;
+        const CText& nameB = r.halves[static_cast<std::size_t>(s.halfB)].name;
         s.rating = Positive(ownRating);
         if (!s.rating) s.rating = Positive(r.jgaCourseRating);
         if (!s.rating && course) {
