@@ -268,9 +268,9 @@ class WhsIndexTest : public QObject {
                 if (w->focusPolicy() == Qt::NoFocus || w->window() != dlg) continue;
                 if (qobject_cast<QAbstractScrollArea*>(w->parentWidget())) continue;
                 if (w->objectName().startsWith(QLatin1String("qt_"))) continue;
-                if (w->inherits("QTabBar") || w->inherits("QLineEdit") && w->parentWidget() &&
-                                                  (w->parentWidget()->inherits("QDateEdit") ||
-                                                   w->parentWidget()->inherits("QComboBox")))
+                if (w->inherits("QTabBar") || (w->inherits("QLineEdit") && w->parentWidget() &&
+                                               (w->parentWidget()->inherits("QDateEdit") ||
+                                                w->parentWidget()->inherits("QComboBox"))))
                     continue;
                 QVERIFY2(
                     !w->accessibleName().isEmpty(),

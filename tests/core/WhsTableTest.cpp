@@ -117,8 +117,12 @@ TEST(WhsTable, SummaryTellsWhatIsMissing) {
         for (int d = 1; d <= c.scores; ++d)
             rounds.push_back(DifferentialRound(2024, 3, d, 200));
         const CWhsSummary s = WhsSummary(ComputeWhsHistory(rounds, {}));
-        if (!c.index.empty()) EXPECT_EQ(s.index, c.index) << c.scores;
-        if (!c.low.empty()) EXPECT_EQ(s.lowIndex, c.low) << c.scores;
+        if (!c.index.empty()) {
+            EXPECT_EQ(s.index, c.index) << c.scores;
+        }
+        if (!c.low.empty()) {
+            EXPECT_EQ(s.lowIndex, c.low) << c.scores;
+        }
         EXPECT_EQ(s.scores, std::to_string(c.scores));
         if (c.note.empty())
             EXPECT_TRUE(s.note.empty()) << s.note;
