@@ -10,7 +10,7 @@ CCourseTable::CCourseTable(const CourseList& courses) : courses_(courses) {
 }
 
 int CCourseTable::CourseOf(const CScore& r) const {
-    auto it = index_.find(r.course);
+    auto it = index_.find(std::string_view(r.course));
     return it == index_.end() ? -1 : it->second;
 }
 

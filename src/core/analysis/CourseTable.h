@@ -8,6 +8,7 @@
 #include "core/records/Course.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -45,7 +46,7 @@ class CCourseTable : public CAnalysisTable {
 
   private:
     const CourseList& courses_;
-    std::unordered_map<std::string, int> index_;
+    std::unordered_map<std::string_view, int> index_; // views of the courses' names
 };
 
 } // namespace ll

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <string_view>
 #include <utility>
 
 namespace ll {
@@ -72,14 +73,17 @@ const std::vector<CMatchColumn>& CMatchMember::Columns() {
 
 CMatchMember::CMatchMember(const MemberList& members, const CMatchRounds& rounds) {
     std::vector<MemData> all;
-    std::map<std::pair<std::string, std::string>, int> index;
+    // Keys are views of the dictionary's names, which outlive the index.
+    std::map<std::pair<std::string_view, std::string_view>, int> index;
     for (int g = 0; g < static_cast<int>(members.size()); ++g)
         for (const auto& name : members[g].names) {
             MemData d;
             d.group = members[g].group;
             d.name = name;
             d.groupIndex = g;
-            index.emplace(std::make_pair(d.group, d.name), static_cast<int>(all.size()));
+            index.emplace(
+                std::make_pair(std::string_view(members[g].group), std::string_view(name)),
+                static_cast<int>(all.size()));
             all.push_back(std::move(d));
         }
 
@@ -88,7 +92,7 @@ CMatchMember::CMatchMember(const MemberList& members, const CMatchRounds& rounds
         for (int i = 0; i < static_cast<int>(round.matches.size()); ++i) {
             const CScoreMatch& m = round.matches[i];
             if (m.name.empty()) continue; // an unused slot
-            auto it = index.find({m.group, m.name});
+            auto it = index.find({std::string_view(m.group), std::string_view(m.name)});
             if (it == index.end()) continue;
             MemData& d = all[it->second];
             ++(i <= 2 ? d.together : d.otherGroup);

@@ -95,7 +95,7 @@ CWhsHistory ComputeWhsHistory(const std::vector<CScore>& rounds, const CourseLis
     courseOf.reserve(courses.size());
     for (const CCourse& c : courses)
         courseOf.emplace(c.name, &c); // the first course of a name, as FindCourse
-    auto course = [&](const std::string& name) -> const CCourse* {
+    auto course = [&](std::string_view name) -> const CCourse* {
         auto it = courseOf.find(name);
         return it == courseOf.end() ? nullptr : it->second;
     };
