@@ -1,5 +1,6 @@
 #include "app/dictionaries/EditCourseRate.h"
 
+#include "app/shell/DialogButtons.h"
 #include "app/shell/KeyboardRules.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
@@ -76,14 +77,10 @@ void CEditCourseRate::Build(const CCourse& course, int rating, int slope) {
     slopeEdit_ = MakeNumber("slope", QStringLiteral("ｽﾛｰﾌﾟ(&L)"),
                             QString::fromStdString(SlopeFieldText(slope)));
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const COkCancel okCancel = MakeOkCancel(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    QPushButton* ok = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(courseLabel_);

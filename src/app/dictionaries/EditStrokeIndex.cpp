@@ -1,5 +1,6 @@
 #include "app/dictionaries/EditStrokeIndex.h"
 
+#include "app/shell/DialogButtons.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/Messages.h"
 #include "app/shell/QtText.h"
@@ -56,14 +57,10 @@ CEditStrokeIndex::CEditStrokeIndex(const CCourse& course, int half, CMainFrame* 
     }
     caption->setBuddy(fields_[0]);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const COkCancel okCancel = MakeOkCancel(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    QPushButton* ok = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);

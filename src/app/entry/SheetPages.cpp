@@ -3,6 +3,7 @@
 #include "app/entry/EntryControls.h"
 #include "app/entry/Sheet.h"
 #include "app/shell/DesktopShell.h"
+#include "app/shell/DialogButtons.h"
 #include "app/shell/Fonts.h"
 #include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
@@ -946,14 +947,7 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
                  2);
     points_ = edit(QStringLiteral("ﾎﾟｲﾝﾄ(&P)"), QStringLiteral("points"), 5, 0);
     NumberField(points_, QStringLiteral("-?,*([0-9],*){0,9}"));
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CSheetMatchScore::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CSheetMatchScore::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(this).box;
     g->addWidget(buttons, 6, 0, 1, 4);
 
     const CMatchEntryForm f = CMatchEntryForm::FromEntry(entry);

@@ -1,6 +1,7 @@
 #include "app/handicap/HandicapWidgets.h"
 
 #include "app/handicap/OpenWritten.h"
+#include "app/shell/DialogButtons.h"
 #include "app/shell/FileChooser.h"
 #include "app/shell/GolfView.h"
 #include "app/shell/LinksLedgerApp.h"
@@ -79,14 +80,7 @@ QLabel* NewFieldLabel(const QString& text, QWidget* field, QWidget* parent) {
 }
 
 QDialogButtonBox* NewOkCancel(QDialog* dialog) {
-    auto* buttons = new QDialogButtonBox(dialog);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("cancel"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(dialog).box;
     return buttons;
 }
 

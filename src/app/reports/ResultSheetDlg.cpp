@@ -1,6 +1,7 @@
 #include "app/reports/ResultSheetDlg.h"
 
 #include "app/reports/ReportChoices.h"
+#include "app/shell/DialogButtons.h"
 #include "app/shell/FileChooser.h"
 #include "app/shell/LinksLedgerApp.h"
 #include "app/shell/QtText.h"
@@ -79,14 +80,10 @@ CResultSheetDlg::CResultSheetDlg(CLinksLedgerApp& app, QWidget* parent)
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CResultSheetDlg::OnBrowse);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CResultSheetDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CResultSheetDlg::reject);
+    const COkCancel okCancel = MakeOkCancel(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    QPushButton* ok = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     auto* grid = new QGridLayout;
     grid->addWidget(columns_[0], 0, 0);

@@ -1,6 +1,7 @@
 #include "app/reports/RoundSheetDlg.h"
 
 #include "app/reports/ReportChoices.h"
+#include "app/shell/DialogButtons.h"
 #include "app/shell/FileChooser.h"
 #include "app/shell/KeyboardRules.h"
 #include "app/shell/LinksLedgerApp.h"
@@ -120,14 +121,10 @@ CRoundSheetDlg::CRoundSheetDlg(CLinksLedgerApp& app, QWidget* parent) : QDialog(
     browse->setAutoDefault(false);
     connect(browse, &QPushButton::clicked, this, &CRoundSheetDlg::OnBrowse);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    auto* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CRoundSheetDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CRoundSheetDlg::reject);
+    const COkCancel okCancel = MakeOkCancel(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    QPushButton* ok = okCancel.ok;
+    QPushButton* cancel = okCancel.cancel;
 
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(pathLabel);

@@ -1,5 +1,6 @@
 #include "app/shell/EditString.h"
 
+#include "app/shell/DialogButtons.h"
 #include "app/shell/MainFrame.h"
 #include "app/shell/SjisGuard.h"
 
@@ -39,14 +40,7 @@ CEditString::CEditString(QWidget* parent, const QString& caption, const QString&
     // Names are typed in Japanese: the input method goes on with the field's focus.
     if (CMainFrame* frame = FindMainFrame()) frame->ImeOn(field_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(this).box;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);

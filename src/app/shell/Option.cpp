@@ -1,4 +1,5 @@
 #include "app/shell/Option.h"
+#include "app/shell/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -49,14 +50,7 @@ COption::COption(CSettings::Setting& settings, QWidget* parent)
     orderLayout->addWidget(oldestFirst_);
     (settings.dateDir == 1 ? newestFirst_ : oldestFirst_)->setChecked(true);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    ok->setDefault(true);
-    buttons->addButton(QStringLiteral("ｷｬﾝｾﾙ"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &COption::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &COption::reject);
+    QDialogButtonBox* buttons = MakeOkCancel(this).box;
 
     auto* all = new QVBoxLayout(this);
     all->addWidget(input);
