@@ -8,6 +8,7 @@
 #include "core/datafile/DataFile.h"
 #include "core/datafile/GolfDoc.h"
 #include "core/text/Cp932.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <array>
@@ -24,20 +25,7 @@ std::string S(const char* utf8) {
     return text::Sjis(utf8);
 }
 
-// Small deterministic generator (the same numbers with every standard library).
-class CRandom {
-  public:
-    explicit CRandom(std::uint64_t seed) : state_(seed) {}
-    std::uint32_t Next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::uint32_t>(state_ >> 33);
-    }
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % (hi - lo + 1)); }
-    bool Chance(int percent) { return Range(1, 100) <= percent; }
-
-  private:
-    std::uint64_t state_;
-};
+using CRandom = test::CSeededRandom;
 
 struct HalfDef {
     const char* name;

@@ -12,6 +12,7 @@
 #include "core/text/Cp932.h"
 #include "support/ImportWriters.h"
 #include "support/OldFormat.h"
+#include "support/SeededRandom.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,20 +29,7 @@ namespace {
 // The inputs of the readers of whole files are at most this long.
 constexpr std::size_t kMaxInput = 1 << 20;
 
-class CRandom {
-  public:
-    explicit CRandom(std::uint64_t seed) : state_(seed) {}
-    std::uint32_t Next() {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<std::uint32_t>(state_ >> 33);
-    }
-    int Range(int lo, int hi) { return lo + static_cast<int>(Next() % (hi - lo + 1)); }
-    bool Chance(int percent) { return Range(1, 100) <= percent; }
-    template <class T> const T& Pick(const std::vector<T>& v) { return v[Next() % v.size()]; }
-
-  private:
-    std::uint64_t state_;
-};
+using CRandom = test::CSeededRandom;
 
 std::string S(const char* utf8) {
     return text::Sjis(utf8);
