@@ -140,12 +140,6 @@ std::string FrequencyText(int code) {
     return JFmt("%d.%dﾗｳﾝﾄﾞに付き1回", code / 180, (code / 18) % 10);
 }
 
-int ScoreCategory(int d) {
-    if (d <= -2) return 0;
-    if (d >= 3) return 5;
-    return d + 2;
-}
-
 const std::string& ScoreCategoryName(int i) {
     static const std::array<std::string, 6> kNames = {J("ｲｰｸﾞﾙ"), J("ﾊﾞｰﾃﾞｨ"), J("ﾊﾟｰ"),
                                                       J("ﾎﾞｷﾞｰ"), J("ﾀﾞﾎﾞ"),   J("ﾄﾘﾌﾟﾙ")};

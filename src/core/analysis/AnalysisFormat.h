@@ -48,7 +48,9 @@ int FrequencyCode(std::int64_t a);
 std::string FrequencyText(int code);
 
 // Score category of strokes − par: 0 eagle or better ... 5 triple bogey or worse.
-int ScoreCategory(int d);
+inline int ScoreCategory(int d) {
+    return d <= -2 ? 0 : (d >= 3 ? 5 : d + 2);
+}
 // The six category names (CP932), "ｲｰｸﾞﾙ" ... "ﾄﾘﾌﾟﾙ".
 const std::string& ScoreCategoryName(int i);
 // The five putt class names, "ﾁｯﾌﾟｲﾝ" ... "4ﾊﾟｯﾄ".

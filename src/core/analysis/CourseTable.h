@@ -7,9 +7,9 @@
 #include "core/analysis/AnalysisTable.h"
 #include "core/records/Course.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ll {
@@ -45,8 +45,18 @@ class CCourseTable : public CAnalysisTable {
     int FirstShownItem() const override { return NumCourses(); }
 
   private:
+    // Open-addressed table of the dictionary's names (a power of two in size, at most half
+    // full): every table looks up each round's course, so this stays one hash and, mostly, one
+    // comparison.
+    struct Slot {
+        std::uint64_t hash = 0;
+        int course = -1; // -1: empty
+    };
+    static std::uint64_t HashOf(std::string_view name);
+
     const CourseList& courses_;
-    std::unordered_map<std::string_view, int> index_; // views of the courses' names
+    std::vector<Slot> slots_;
+    std::uint64_t mask_ = 0;
 };
 
 } // namespace ll

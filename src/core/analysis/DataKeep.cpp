@@ -21,19 +21,26 @@ CDataKeep::CDataKeep(const RoundSet& rounds, const CourseList& courses, bool bog
                 r.worst = std::min(r.worst, v);
             });
         }
+        // The round's holes are tallied once, without branches, and added to both records.
+        std::array<int, 3> kept{}, onKept{}, recoveredKept{};
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-            int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
-            int p = ParIndex(par);
-            int limit = bogey ? par + 1 : par;
-            int on = bogey ? par - 1 : par - 2;
-            if (p < 0 || !Played(st) || pt < 0 || st > limit) return;
-            ForCourseAndSummary(recs_, c, [&](Record& r) {
-                ++r.kept[p];
-                if (st - pt <= on)
-                    ++r.onKept[p];
-                else
-                    ++r.recoveredKept[p];
-            });
+            const int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+            const int p = ParIndex(par);
+            const int limit = bogey ? par + 1 : par;
+            const int on = bogey ? par - 1 : par - 2;
+            const int counts = (p >= 0) & Played(st) & (pt >= 0) & (st <= limit);
+            const int reached = st - pt <= on;
+            const auto k = static_cast<std::size_t>(std::max(p, 0));
+            kept[k] += counts;
+            onKept[k] += counts & reached;
+            recoveredKept[k] += counts & !reached;
+        });
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                r.kept[k] += kept[k];
+                r.onKept[k] += onKept[k];
+                r.recoveredKept[k] += recoveredKept[k];
+            }
         });
     }
     for (Record& r : recs_) {

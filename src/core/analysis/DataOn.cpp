@@ -7,10 +7,8 @@ namespace ll {
 using namespace analysis;
 
 int CDataOn::Category(int d, bool bogey) {
-    if (bogey) --d; // bogey-on allows one shot more
-    if (d <= -3) return 0;
-    if (d >= 0) return 3;
-    return d + 3;
+    // bogey-on allows one shot more
+    return std::clamp(d + (bogey ? 2 : 3), 0, 3);
 }
 
 CDataOn::CDataOn(const RoundSet& rounds, const CourseList& courses, bool bogey)
@@ -28,15 +26,23 @@ CDataOn::CDataOn(const RoundSet& rounds, const CourseList& courses, bool bogey)
                 r.worst = std::min(r.worst, v);
             });
         }
+        // The round's holes are tallied once, without branches, and added to both records.
+        std::array<int, 3> holes{};
+        std::array<std::array<int, 4>, 3> category{};
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-            int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
-            int p = ParIndex(par);
-            if (p < 0 || !Played(st) || pt < 0) return;
-            int cat = Category(st - pt - par, bogey);
-            ForCourseAndSummary(recs_, c, [&](Record& r) {
-                ++r.holes[p];
-                ++r.category[p][cat];
-            });
+            const int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+            const int p = ParIndex(par);
+            const int counts = (p >= 0) & Played(st) & (pt >= 0);
+            const auto k = static_cast<std::size_t>(std::max(p, 0));
+            holes[k] += counts;
+            category[k][static_cast<std::size_t>(Category(st - pt - par, bogey))] += counts;
+        });
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                r.holes[k] += holes[k];
+                for (std::size_t j = 0; j < 4; ++j)
+                    r.category[k][j] += category[k][j];
+            }
         });
     }
     for (Record& r : recs_) {

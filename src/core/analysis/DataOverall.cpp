@@ -77,6 +77,27 @@ CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {
         int putts = s->Putt18(), keep = s->ParKeepRate(), on = s->ParOnRate();
         int fw = s->FairwayKeepRate();
         int points = s->TotalPoints();
+        // The round's half and hole tallies, taken once for both records.
+        int halves = 0, bestHalf = INT_MAX, worstHalf = INT_MIN;
+        int missed = 0, recovered = 0, bunkerHoles = 0, saved = 0;
+        if (v72 != -1) {
+            for (const CScoreHalf& h : s->halves) {
+                int t = h.strokesTotal[0];
+                if (!h.IsNamed() || t == -1) continue;
+                ++halves;
+                bestHalf = std::min(bestHalf, t);
+                worstHalf = std::max(worstHalf, t);
+            }
+            ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
+                const int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+                const int b = h.bunker[i];
+                const int miss = (pt >= 0) & Played(st) & (st - pt > par - 2);
+                missed += miss;
+                recovered += miss & (par >= st);
+                bunkerHoles += b > 0;
+                saved += b == 1;
+            });
+        }
         for (Record* r : targets) {
             if (!r) continue;
             ++r->rounds;
@@ -85,24 +106,15 @@ CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {
                 r->sum += v72;
                 r->best = std::min(r->best, v72);
                 r->worst = std::max(r->worst, v72);
-                for (const CScoreHalf& h : s->halves) {
-                    int t = h.strokesTotal[0];
-                    if (!h.IsNamed() || t == -1) continue;
-                    ++r->halves;
-                    r->bestHalf = std::min(r->bestHalf, t);
-                    r->worstHalf = std::max(r->worstHalf, t);
+                r->halves += halves;
+                if (halves > 0) {
+                    r->bestHalf = std::min(r->bestHalf, bestHalf);
+                    r->worstHalf = std::max(r->worstHalf, worstHalf);
                 }
-                ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-                    int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
-                    if (pt >= 0 && Played(st) && st - pt > par - 2) {
-                        ++r->missed;
-                        if (par >= st) ++r->recovered;
-                    }
-                    if (h.bunker[i] > 0) {
-                        ++r->bunkerHoles;
-                        if (h.bunker[i] == 1) ++r->saved;
-                    }
-                });
+                r->missed += missed;
+                r->recovered += recovered;
+                r->bunkerHoles += bunkerHoles;
+                r->saved += saved;
             }
             if (putts != -1) {
                 ++r->puttCount;

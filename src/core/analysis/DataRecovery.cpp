@@ -23,18 +23,29 @@ CDataRecovery::CDataRecovery(const RoundSet& rounds, const CourseList& courses)
                 r.worst = std::min(r.worst, v);
             });
         }
+        // The round's holes are tallied once, without branches, and added to both records.
+        int missed = 0, recovered = 0;
+        std::array<int, 2> holes{};
+        std::array<std::array<int, 5>, 2> putts{};
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-            int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
-            if (pt < 0 || !Played(st)) return;
-            int g = st - pt <= par - 2 ? 1 : 0;
-            ForCourseAndSummary(recs_, c, [&](Record& r) {
-                if (g == 0) {
-                    ++r.missed;
-                    if (st <= par) ++r.recovered;
-                }
-                ++r.holes[g];
-                ++r.putts[g][std::min(pt, 4)];
-            });
+            const int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+            const int counts = (pt >= 0) & Played(st);
+            const int on = st - pt <= par - 2;
+            const int miss = counts & !on;
+            missed += miss;
+            recovered += miss & (st <= par);
+            holes[static_cast<std::size_t>(on)] += counts;
+            putts[static_cast<std::size_t>(on)][static_cast<std::size_t>(std::clamp(pt, 0, 4))] +=
+                counts;
+        });
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
+            r.missed += missed;
+            r.recovered += recovered;
+            for (std::size_t g = 0; g < 2; ++g) {
+                r.holes[g] += holes[g];
+                for (std::size_t j = 0; j < 5; ++j)
+                    r.putts[g][j] += putts[g][j];
+            }
         });
     }
     for (Record& r : recs_) {

@@ -1,5 +1,8 @@
 #include "core/analysis/DataScore.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ll {
 
 using namespace analysis;
@@ -23,18 +26,28 @@ CDataScore::CDataScore(const RoundSet& rounds, const CourseList& courses) : CCou
         }
         int v72 = s->Score72();
         if (v72 != -1) add(all, v72);
+        // The round's holes are tallied once, without branches, and added to both records.
+        std::array<int, 3> holes{}, rel{};
+        std::array<std::array<int, 6>, 3> category{};
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-            int p = ParIndex(h.par[i]);
-            int st = h.strokes[0][i];
-            if (p < 0 || !Played(st)) return;
-            int d = st - h.par[i];
-            for (Record* r : {own, &all}) {
-                if (!r) continue;
-                ++r->holes[p];
-                r->rel[p] += d;
-                ++r->category[p][ScoreCategory(d)];
-            }
+            const int p = ParIndex(h.par[i]);
+            const int st = h.strokes[0][i];
+            const int counts = (p >= 0) & Played(st);
+            const auto k = static_cast<std::size_t>(std::max(p, 0));
+            const int d = st - h.par[i];
+            holes[k] += counts;
+            rel[k] += counts * d;
+            category[k][static_cast<std::size_t>(ScoreCategory(d))] += counts;
         });
+        for (Record* r : {own, &all}) {
+            if (!r) continue;
+            for (std::size_t k = 0; k < 3; ++k) {
+                r->holes[k] += holes[k];
+                r->rel[k] += rel[k];
+                for (std::size_t j = 0; j < 6; ++j)
+                    r->category[k][j] += category[k][j];
+            }
+        }
     }
     for (Record& r : recs_) {
         if (r.count > 0) r.average = Avg100(r.sum, r.count);

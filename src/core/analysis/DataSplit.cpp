@@ -44,18 +44,27 @@ CDataSplit::CDataSplit(const RoundSet& rounds, const CourseList& courses, bool s
                 r.worst = std::min(r.worst, v);
             }
         });
+        // The round's holes are tallied once, without branches, and added to both records.
+        std::array<int, 2> holes{}, rel{};
+        std::array<std::array<int, 6>, 2> category{};
         ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-            int par = h.par[i], st = h.strokes[0][i];
-            int mark = sand ? h.bunker[i] : h.fairway[i];
-            if (!Played(st)) return;
-            if (sand ? mark <= 0 : (par == 3 || mark == -1)) return;
-            int g = mark == 1 ? 0 : 1;
-            int d = st - par;
-            ForCourseAndSummary(recs_, c, [&](Record& r) {
-                ++r.holes[g];
-                r.rel[g] += d;
-                ++r.category[g][ScoreCategory(d)];
-            });
+            const int par = h.par[i], st = h.strokes[0][i];
+            const int mark = sand ? h.bunker[i] : h.fairway[i];
+            const int marked = sand ? mark > 0 : (par != 3) & (mark != -1);
+            const int counts = Played(st) & marked;
+            const auto g = static_cast<std::size_t>(mark != 1);
+            const int d = st - par;
+            holes[g] += counts;
+            rel[g] += counts * d;
+            category[g][static_cast<std::size_t>(ScoreCategory(d))] += counts;
+        });
+        ForCourseAndSummary(recs_, c, [&](Record& r) {
+            for (std::size_t g = 0; g < 2; ++g) {
+                r.holes[g] += holes[g];
+                r.rel[g] += rel[g];
+                for (std::size_t j = 0; j < 6; ++j)
+                    r.category[g][j] += category[g][j];
+            }
         });
     }
     for (Record& r : recs_) {

@@ -14,17 +14,18 @@ class CHoleTally {
 
     // Tallies hole i of a half (the caller has checked that its strokes are entered).
     void Add(const CScoreHalf& h, int i) {
-        int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+        // Counted without branches: hole data of real rounds does not follow a pattern a
+        // branch predictor could learn.
+        const int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+        const int keep = par >= st, putted = pt >= 0;
+        const int on = putted & (st - pt <= par - 2);
+        const int miss = putted & !on;
         ++holes;
-        if (par >= st) ++kept;
-        if (pt < 0) return;
-        ++withPutts;
-        if (st - pt <= par - 2) {
-            ++parOn;
-        } else {
-            ++missed;
-            if (par >= st) ++recovered;
-        }
+        kept += keep;
+        withPutts += putted;
+        parOn += on;
+        missed += miss;
+        recovered += miss & keep;
     }
 
     // Shares in per cent, or -1 when the base is 0.

@@ -316,11 +316,9 @@ int CScore::Bunker18() const {
 int CScore::ParKeepRate() const {
     int count = 0, hits = 0;
     ForNamedHoles(halves, [&](const CScoreHalf& h, int i) {
-        int s = h.strokes[0][i];
-        if (s > 0) {
-            ++count;
-            if (h.par[i] >= s) ++hits;
-        }
+        const int s = h.strokes[0][i], played = s > 0;
+        count += played;
+        hits += played & (h.par[i] >= s);
     });
     return Rate(hits, count);
 }
@@ -328,11 +326,9 @@ int CScore::ParKeepRate() const {
 int CScore::BogeyKeepRate() const {
     int count = 0, hits = 0;
     ForNamedHoles(halves, [&](const CScoreHalf& h, int i) {
-        int s = h.strokes[0][i];
-        if (s > 0) {
-            ++count;
-            if (h.par[i] + 1 >= s) ++hits;
-        }
+        const int s = h.strokes[0][i], played = s > 0;
+        count += played;
+        hits += played & (h.par[i] + 1 >= s);
     });
     return Rate(hits, count);
 }
@@ -340,11 +336,9 @@ int CScore::BogeyKeepRate() const {
 int CScore::ParOnRate() const {
     int count = 0, hits = 0;
     ForNamedHoles(halves, [&](const CScoreHalf& h, int i) {
-        int s = h.strokes[0][i], p = h.putts[0][i];
-        if (s != -1 && p != -1) {
-            ++count;
-            if (s - p <= h.par[i] - 2) ++hits;
-        }
+        const int s = h.strokes[0][i], p = h.putts[0][i], entered = (s != -1) & (p != -1);
+        count += entered;
+        hits += entered & (s - p <= h.par[i] - 2);
     });
     return Rate(hits, count);
 }
@@ -352,11 +346,9 @@ int CScore::ParOnRate() const {
 int CScore::BogeyOnRate() const {
     int count = 0, hits = 0;
     ForNamedHoles(halves, [&](const CScoreHalf& h, int i) {
-        int s = h.strokes[0][i], p = h.putts[0][i];
-        if (s != -1 && p != -1) {
-            ++count;
-            if (s - p <= h.par[i] - 1) ++hits;
-        }
+        const int s = h.strokes[0][i], p = h.putts[0][i], entered = (s != -1) & (p != -1);
+        count += entered;
+        hits += entered & (s - p <= h.par[i] - 1);
     });
     return Rate(hits, count);
 }
