@@ -392,3 +392,29 @@ TEST(AnalysisCourseTables, EmptySetAndBarEdges) {
     b.total = 4;
     EXPECT_EQ(b.RightEdges(200), (std::vector<int>{50, 150, 200, 200, 200, 200}));
 }
+
+// Every round finds its course in a dictionary of many names, one of them repeated (the first
+// one counts) and one empty; names of equal length and prefix, and names outside the
+// dictionary, only count in the summary.
+TEST(AnalysisCourseTables, RoundsFindTheirCourseInALargeDictionary) {
+    CourseList courses;
+    for (int i = 0; i < 100; ++i)
+        courses.push_back(Course(("コース" + std::to_string(i)).c_str()));
+    courses.push_back(Course("コース5"));
+    courses.push_back(Course(""));
+    std::vector<CScore> rounds;
+    for (int i = 0; i < 100; ++i)
+        for (int k = 0; k <= i % 3; ++k)
+            rounds.push_back(MakeRound(2025, 1 + k, 1 + i % 28,
+                                       ("コース" + std::to_string(i)).c_str(),
+                                       {Half("ＯＵＴ", Nine(4), Nine(5))}));
+    for (const char* other : {"コース100", "コース", "コース05", "Z"})
+        rounds.push_back(MakeRound(2025, 6, 1, other, {Half("ＯＵＴ", Nine(4), Nine(5))}));
+    CDataScore t(Set(rounds), courses);
+    ASSERT_EQ(t.RowCount(), 101);
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = "コース" + std::to_string(i);
+        EXPECT_EQ(CellOf(t, name, 1), std::to_string(i % 3 + 1)) << name;
+    }
+    EXPECT_EQ(CellOf(t, kAll, 1), std::to_string(rounds.size()));
+}
