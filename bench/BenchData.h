@@ -68,6 +68,7 @@ inline CGolfDoc MakeBigDocument(int rounds, int courses = 50, unsigned seed = 42
     }
     for (const auto& r : doc.rounds)
         doc.AddRoundToDictionaries(r);
+    ShareRoundTexts(doc.rounds); // as a load or an import leaves them
     return doc;
 }
 

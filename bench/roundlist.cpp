@@ -86,6 +86,7 @@ const CGolfDoc& Doc() {
         // Copied in that order, as a load reads them one after another.
         CGolfDoc loaded;
         loaded.rounds = d.rounds;
+        ShareRoundTexts(loaded.rounds); // equal names are one text, as a load gives them
         return loaded;
     }();
     return doc;

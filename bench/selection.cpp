@@ -3,11 +3,14 @@
 // search for comparison.
 #include "BenchData.h"
 
+#include "core/datafile/DataFile.h"
 #include "core/roundlist/RoundList.h"
 #include "core/selection/Selection.h"
 #include "core/text/Cp932.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 using namespace ll;
 
@@ -23,7 +26,10 @@ CGolfDoc& Doc() {
             r.halves[1].comments[7] = text::Sjis("3ﾊﾟｯﾄ");
             if (++i % 1000 == 0) r.diary = r.diary + text::Sjis("ばーでぃー　チャンスを決めた");
         }
-        return d;
+        // Stored and read back: the rounds lie in memory as an opened file's do.
+        CGolfDoc opened;
+        if (!LoadDocument(opened, StoreDocument(d), false).ok()) std::abort();
+        return opened;
     }();
     return doc;
 }

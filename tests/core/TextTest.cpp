@@ -1,4 +1,5 @@
 #include "core/text/Text.h"
+#include "core/records/Score.h"
 #include "core/text/Cp932.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,30 @@ TEST(Text, ComparesByBytesWithTextsStringsAndLiterals) {
         EXPECT_EQ(a == c.b, c.order == 0);
         EXPECT_EQ(std::string(c.a) == b, c.order == 0);
     }
+}
+
+// Rounds built one by one (as an import builds them) hold equal short names in one block after
+// sharing, with every value as it was; long texts keep their own blocks.
+TEST(Text, RoundsShareTheirEqualShortTexts) {
+    std::vector<ll::CScore> rounds(3);
+    const std::string diary(60, 'd');
+    for (auto& r : rounds) {
+        r.course = std::string(Sjis("青葉カントリー倶楽部"));
+        r.tee = std::string("REGULAR");
+        r.diary = diary;
+        r.matches[1].name = std::string(Sjis("山田"));
+        r.halves.emplace_back();
+        r.halves.back().name = std::string(Sjis("ＯＵＴ"));
+    }
+    rounds[2].course = std::string("Other");
+    const auto before = rounds;
+    ASSERT_NE(rounds[0].course.data(), rounds[1].course.data());
+    ll::ShareRoundTexts(rounds);
+    EXPECT_EQ(rounds, before);
+    EXPECT_EQ(rounds[0].course.data(), rounds[1].course.data());
+    EXPECT_NE(rounds[0].course.data(), rounds[2].course.data());
+    EXPECT_EQ(rounds[0].tee.data(), rounds[2].tee.data());
+    EXPECT_EQ(rounds[0].matches[1].name.data(), rounds[2].matches[1].name.data());
+    EXPECT_EQ(rounds[0].halves[0].name.data(), rounds[2].halves[0].name.data());
+    EXPECT_NE(rounds[0].diary.data(), rounds[1].diary.data());
 }

@@ -9,12 +9,6 @@ namespace ll {
 
 namespace {
 constexpr std::size_t kFileBuffer = 1 << 20;
-// Texts up to this many bytes are shared: names, groups, clubs. Longer ones are notes and
-// diaries, which seldom repeat.
-constexpr std::size_t kSharedTextBytes = 40;
-// No more distinct texts than this are looked up again, so that a file of nothing but distinct
-// short texts costs no more than their own blocks.
-constexpr std::size_t kSharedTextCount = 1 << 16;
 } // namespace
 
 CReadStream::CReadStream(std::string_view bytes)
@@ -114,11 +108,11 @@ CText CReadStream::Text() {
         if (bytes > remaining_) throw CStreamError("string longer than the data");
         std::string s(static_cast<std::size_t>(bytes), '\0');
         Bytes(s.data(), s.size());
-        return Shared(text::Utf16LeToCp932(s));
+        return shared_.Share(text::Utf16LeToCp932(s));
     }
     if (len > remaining_) throw CStreamError("string longer than the data");
     if (static_cast<std::size_t>(end_ - p_) < len) {
-        if (len > kSharedTextBytes) {
+        if (len > CTextPool::kMaxBytes) {
             // Not buffered and not shared: read straight into a string, the buffer stays as is.
             std::string s(len, '\0');
             Bytes(s.data(), s.size());
@@ -126,17 +120,9 @@ CText CReadStream::Text() {
         }
         Refill(len);
     }
-    CText t = Shared(std::string_view(reinterpret_cast<const char*>(p_), len));
+    CText t = shared_.Share(std::string_view(reinterpret_cast<const char*>(p_), len));
     p_ += len;
     remaining_ -= len;
-    return t;
-}
-
-CText CReadStream::Shared(std::string_view bytes) {
-    if (bytes.size() > kSharedTextBytes) return CText(bytes);
-    if (auto it = shared_.find(bytes); it != shared_.end()) return it->second;
-    CText t(bytes);
-    if (shared_.size() < kSharedTextCount) shared_.emplace(t.view(), t);
     return t;
 }
 

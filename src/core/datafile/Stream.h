@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/text/Text.h"
+#include "core/text/TextPool.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -72,7 +73,6 @@ class CReadStream {
     void Refill(std::size_t n);
     std::uint32_t StringLength(bool allowWide, bool& wide);
     void CheckCount(std::uint64_t count, std::size_t minBytesEach) const;
-    CText Shared(std::string_view bytes);
 
     const std::uint8_t* p_ = nullptr;
     const std::uint8_t* end_ = nullptr;
@@ -80,8 +80,7 @@ class CReadStream {
     std::uint64_t total_ = 0;
     std::FILE* file_ = nullptr;
     std::vector<std::uint8_t> buffer_;
-    // Short texts read so far, keyed by their own bytes (the views point into the blocks).
-    std::unordered_map<std::string_view, CText> shared_;
+    CTextPool shared_; // short texts read so far
 };
 
 class CWriteStream {

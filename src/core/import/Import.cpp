@@ -73,6 +73,7 @@ void CloseImportWarnings(CImportResult& result) {
 bool ApplyImport(CGolfDoc& doc, CImportResult result) {
     if (!result.ok) return false;
     doc.Reset(true);
+    ShareRoundTexts(result.rounds);
     // The dictionaries grow in file order, as each round is added.
     for (const auto& round : result.rounds)
         doc.AddRoundToDictionaries(round);
