@@ -289,6 +289,19 @@ class WhsIndexTest : public QObject {
         }));
     }
 
+    // At 200 % on a 1366 x 768 screen (683 x 384 logical pixels, some of it taken by the
+    // desktop's panels) the whole window, buttons included, still fits: the calculator page
+    // scrolls instead of making the window taller.
+    void theWindowFitsASmallScreenAtDoubleScale() {
+        CAppFixture f;
+        QVERIFY(!Start(f, SixScores()).isEmpty());
+        QVERIFY(RunWhsDialog(f, [&](CWhsIndexDlg* dlg) {
+            const QSize least = dlg->minimumSizeHint();
+            QVERIFY2(least.width() <= 648 && least.height() <= 364,
+                     qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+        }));
+    }
+
     void anEmptyLogbookHasNoIndexYet() {
         CAppFixture f;
         QVERIFY(f.Start());

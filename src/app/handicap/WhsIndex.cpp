@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTreeView>
@@ -139,7 +140,7 @@ class CWhsGraphView : public QWidget {
         setObjectName(QStringLiteral("graph"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(300, 200);
+        setMinimumSize(240, 120);
         metrics_ = MeasuredGraphMetrics();
     }
 
@@ -423,7 +424,15 @@ CWhsIndexDlg::CWhsIndexDlg(CLinksLedgerApp& app, QWidget* parent) : QDialog(pare
     resultBox->addWidget(calcMessage_);
     resultBox->addStretch(1);
     calcLayout->addLayout(resultBox, 1);
-    tabs_->addTab(calc, QStringLiteral("コースハンディキャップ(&H)"));
+    // Scrolled when the window is short (a small screen or large scaling), so that the window
+    // always fits the screen with its buttons.
+    auto* calcScroll = new QScrollArea(tabs_);
+    calcScroll->setObjectName(QStringLiteral("calculatorScroll"));
+    calcScroll->setFrameShape(QFrame::NoFrame);
+    calcScroll->setFocusPolicy(Qt::NoFocus);
+    calcScroll->setWidgetResizable(true);
+    calcScroll->setWidget(calc);
+    tabs_->addTab(calcScroll, QStringLiteral("コースハンディキャップ(&H)"));
 
     // ---- buttons ----
     copy_ = new QPushButton(QStringLiteral("コピー(&O)"), this);
