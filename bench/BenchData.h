@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/datafile/GolfDoc.h"
+#include "core/records/RoundTexts.h"
 #include "core/text/Cp932.h"
 
 #include <random>

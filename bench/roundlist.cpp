@@ -1,5 +1,6 @@
 // The round list on 100,000 rounds: every cell text, and a sort by each column family.
 #include "core/roundlist/RoundList.h"
+#include "core/records/RoundTexts.h"
 #include "core/roundlist/CellText.h"
 #include "core/roundlist/ColumnTable.h"
 #include "core/text/Cp932.h"

@@ -1,5 +1,5 @@
 #include "core/text/Text.h"
-#include "core/records/Score.h"
+#include "core/records/RoundTexts.h"
 #include "core/text/Cp932.h"
 
 #include <gtest/gtest.h>

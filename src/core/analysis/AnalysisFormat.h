@@ -82,6 +82,18 @@ template <class F> void ForEachHole(const CScore& r, F f) {
     }
 }
 
+// Adds every element of from to the same element of to, through nested arrays: a round's own
+// tallies into a record.
+template <class T, class U, std::size_t N>
+void AddEach(std::array<T, N>& to, const std::array<U, N>& from) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if constexpr (requires { to[i][0]; })
+            AddEach(to[i], from[i]);
+        else
+            to[i] += from[i];
+    }
+}
+
 // A hole counts in a tally that uses its strokes only when they are entered.
 inline bool Played(int strokes) {
     return strokes > 0;

@@ -36,11 +36,9 @@ CDataKeep::CDataKeep(const RoundSet& rounds, const CourseList& courses, bool bog
             recoveredKept[k] += counts & !reached;
         });
         ForCourseAndSummary(recs_, c, [&](Record& r) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                r.kept[k] += kept[k];
-                r.onKept[k] += onKept[k];
-                r.recoveredKept[k] += recoveredKept[k];
-            }
+            AddEach(r.kept, kept);
+            AddEach(r.onKept, onKept);
+            AddEach(r.recoveredKept, recoveredKept);
         });
     }
     for (Record& r : recs_) {

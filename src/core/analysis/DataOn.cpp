@@ -38,11 +38,8 @@ CDataOn::CDataOn(const RoundSet& rounds, const CourseList& courses, bool bogey)
             category[k][static_cast<std::size_t>(Category(st - pt - par, bogey))] += counts;
         });
         ForCourseAndSummary(recs_, c, [&](Record& r) {
-            for (std::size_t k = 0; k < 3; ++k) {
-                r.holes[k] += holes[k];
-                for (std::size_t j = 0; j < 4; ++j)
-                    r.category[k][j] += category[k][j];
-            }
+            AddEach(r.holes, holes);
+            AddEach(r.category, category);
         });
     }
     for (Record& r : recs_) {

@@ -1,6 +1,7 @@
 #include "core/analysis/DataOverall.h"
 
 #include "core/analysis/AnalysisFormat.h"
+#include "core/analysis/HoleTally.h"
 #include "core/text/ReportText.h"
 
 #include <algorithm>
@@ -79,7 +80,8 @@ CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {
         int points = s->TotalPoints();
         // The round's half and hole tallies, taken once for both records.
         int halves = 0, bestHalf = INT_MAX, worstHalf = INT_MIN;
-        int missed = 0, recovered = 0, bunkerHoles = 0, saved = 0;
+        CHoleTally holes; // its missed and recovered greens
+        int bunkerHoles = 0, saved = 0;
         if (v72 != -1) {
             for (const CScoreHalf& h : s->halves) {
                 int t = h.strokesTotal[0];
@@ -89,11 +91,8 @@ CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {
                 worstHalf = std::max(worstHalf, t);
             }
             ForEachHole(*s, [&](const CScoreHalf& h, int, int i) {
-                const int par = h.par[i], st = h.strokes[0][i], pt = h.putts[0][i];
+                if (Played(h.strokes[0][i])) holes.Add(h, i);
                 const int b = h.bunker[i];
-                const int miss = (pt >= 0) & Played(st) & (st - pt > par - 2);
-                missed += miss;
-                recovered += miss & (par >= st);
                 bunkerHoles += b > 0;
                 saved += b == 1;
             });
@@ -111,8 +110,8 @@ CDataOverall::CDataOverall(const RoundSet& rounds, int scope, bool dateDir) {
                     r->bestHalf = std::min(r->bestHalf, bestHalf);
                     r->worstHalf = std::max(r->worstHalf, worstHalf);
                 }
-                r->missed += missed;
-                r->recovered += recovered;
+                r->missed += holes.missed;
+                r->recovered += holes.recovered;
                 r->bunkerHoles += bunkerHoles;
                 r->saved += saved;
             }

@@ -41,11 +41,8 @@ CDataRecovery::CDataRecovery(const RoundSet& rounds, const CourseList& courses)
         ForCourseAndSummary(recs_, c, [&](Record& r) {
             r.missed += missed;
             r.recovered += recovered;
-            for (std::size_t g = 0; g < 2; ++g) {
-                r.holes[g] += holes[g];
-                for (std::size_t j = 0; j < 5; ++j)
-                    r.putts[g][j] += putts[g][j];
-            }
+            AddEach(r.holes, holes);
+            AddEach(r.putts, putts);
         });
     }
     for (Record& r : recs_) {

@@ -41,12 +41,9 @@ CDataScore::CDataScore(const RoundSet& rounds, const CourseList& courses) : CCou
         });
         for (Record* r : {own, &all}) {
             if (!r) continue;
-            for (std::size_t k = 0; k < 3; ++k) {
-                r->holes[k] += holes[k];
-                r->rel[k] += rel[k];
-                for (std::size_t j = 0; j < 6; ++j)
-                    r->category[k][j] += category[k][j];
-            }
+            AddEach(r->holes, holes);
+            AddEach(r->rel, rel);
+            AddEach(r->category, category);
         }
     }
     for (Record& r : recs_) {

@@ -59,12 +59,9 @@ CDataSplit::CDataSplit(const RoundSet& rounds, const CourseList& courses, bool s
             category[g][static_cast<std::size_t>(ScoreCategory(d))] += counts;
         });
         ForCourseAndSummary(recs_, c, [&](Record& r) {
-            for (std::size_t g = 0; g < 2; ++g) {
-                r.holes[g] += holes[g];
-                r.rel[g] += rel[g];
-                for (std::size_t j = 0; j < 6; ++j)
-                    r.category[g][j] += category[g][j];
-            }
+            AddEach(r.holes, holes);
+            AddEach(r.rel, rel);
+            AddEach(r.category, category);
         });
     }
     for (Record& r : recs_) {

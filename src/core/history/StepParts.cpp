@@ -227,33 +227,6 @@ std::size_t CRoundValuesPart::Bytes() const {
 
 // ---- name fields of rounds ------------------------------------------------------------------
 
-CText* RoundText(CScore& round, RoundTextSlot slot) {
-    const int index = slot % 256;
-    switch (static_cast<ERoundText>(slot / 256)) {
-    case ERoundText::Course:
-        return &round.course;
-    case ERoundText::Green:
-        return &round.green;
-    case ERoundText::Tee:
-        return &round.tee;
-    case ERoundText::Half:
-        return index < static_cast<int>(round.halves.size())
-                   ? &round.halves[static_cast<std::size_t>(index)].name
-                   : nullptr;
-    case ERoundText::MatchGroup:
-        return index < static_cast<int>(round.matches.size())
-                   ? &round.matches[static_cast<std::size_t>(index)].group
-                   : nullptr;
-    case ERoundText::MatchName:
-        return index < static_cast<int>(round.matches.size())
-                   ? &round.matches[static_cast<std::size_t>(index)].name
-                   : nullptr;
-    case ERoundText::Club:
-        return index < CClub::kCategories ? &round.ClubField(index) : nullptr;
-    }
-    return nullptr;
-}
-
 CRoundTextsPart::CRoundTextsPart(std::vector<CGroup> groups) : groups_(std::move(groups)) {}
 
 void CRoundTextsPart::Write(CDocTarget& target, bool toNew) {

@@ -1,5 +1,6 @@
 #include "core/import/Import.h"
 
+#include "core/records/RoundTexts.h"
 #include "core/text/Cp932.h"
 
 #include <algorithm>

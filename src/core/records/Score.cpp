@@ -4,7 +4,6 @@
 #include "core/datafile/Stream.h"
 #include "core/records/ControlGross.h"
 #include "core/records/Course.h"
-#include "core/text/TextPool.h"
 
 #include <cmath>
 
@@ -580,23 +579,6 @@ void CScore::ComputeFgolfValues(int sex) {
     ComputeFgolfCourseRating(sex);
     ComputeFgolfControlGross();
     ComputeFgolfDifferential();
-}
-
-void ShareRoundTexts(std::vector<CScore>& rounds) {
-    CTextPool pool;
-    auto share = [&](CText& t) { t = pool.ShareText(t); };
-    for (CScore& r : rounds) {
-        for (CText* t : {&r.comment, &r.course, &r.green, &r.tee, &r.caddieName, &r.diary})
-            share(*t);
-        for (int i = 0; i < 8; ++i)
-            share(r.ClubField(i));
-        for (CScoreHalf& h : r.halves)
-            share(h.name);
-        for (CScoreMatch& m : r.matches) {
-            share(m.group);
-            share(m.name);
-        }
-    }
 }
 
 } // namespace ll

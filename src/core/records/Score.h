@@ -151,8 +151,4 @@ class CScore {
     int Per18(int total) const;
 };
 
-// Makes equal short texts of the rounds (names of courses, halves, companions, clubs...) one
-// block each, as a data file read gives them: rounds built by an import share their names.
-void ShareRoundTexts(std::vector<CScore>& rounds);
-
 } // namespace ll
