@@ -156,6 +156,33 @@ TEST(WhsTable, TextForTheClipboardHasTheSummaryThenTheRowsNewestFirst) {
             << lines[i];
 }
 
+// The printed text lines the table up in a fixed-pitch font: no tabs, every column starting
+// (or, for numbers, ending) at the same place on every line, full-width characters counted as
+// two columns as their CP932 bytes are.
+TEST(WhsTable, TextForPrintingLinesUpItsColumns) {
+    std::vector<CScore> rounds = {DifferentialRound(2024, 3, 1, 200),
+                                  DifferentialRound(2024, 3, 2, 210),
+                                  DifferentialRound(2024, 3, 3, 220)};
+    rounds[1].course = S("東コース倶楽部");
+    const CWhsHistory h = ComputeWhsHistory(rounds, {});
+    const std::string text = WhsHistoryPrintText(h, rounds, MakeDateKey(2024, 6, 15));
+    EXPECT_EQ(text.find('\t'), std::string::npos);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+        lines.push_back(text.substr(from, nl - from));
+    ASSERT_EQ(lines.size(), 10u) << text;
+    EXPECT_EQ(U(lines[0]).substr(0, U(lines[0]).find("18.0")),
+              "ハンディキャップ インデックス" + std::string(7, ' '));
+    EXPECT_EQ(lines[0].find("18.0"), lines[4].find("2024/06/15"));
+    // The date starts, and the slope (a number) ends, at the header's column on every row.
+    const std::size_t date = lines[6].find(S("日付"));
+    const std::size_t slopeEnd = lines[6].find(S("スロープ")) + S("スロープ").size();
+    for (std::size_t i = 7; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].find("2024/03/0"), date) << U(lines[i]);
+        EXPECT_EQ(lines[i].substr(slopeEnd - 3, 3), "113") << U(lines[i]);
+    }
+}
+
 TEST(WhsGraph, DotsAndMarksNameEachScoreAndEachRevision) {
     std::vector<CScore> rounds = TwentyOne();
     rounds.push_back(WhsRound(2024, 3, 22, {{"ＯＵＴ", {5, 5}}})); // does not count: no dot

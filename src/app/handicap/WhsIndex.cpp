@@ -534,7 +534,8 @@ void CWhsIndexDlg::Print() {
     const QFileInfo file(FromNativePath(app_.Doc().PathName()));
     const QString folder =
         app_.Doc().PathName().empty() ? app_.Environment().documents : file.absolutePath();
-    CTextPrintout printout(Text(), QStringLiteral("WHS"), folder);
+    CTextPrintout printout(FromSjis(WhsHistoryPrintText(history_, app_.Doc().rounds, AsOf())),
+                           QStringLiteral("WHS"), folder);
     PrintPrintout(this, app_, printout);
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 namespace ll {
 namespace {
@@ -153,29 +154,86 @@ CWhsSummary WhsSummary(const CWhsHistory& h) {
     return s;
 }
 
-std::string WhsHistoryText(const CWhsHistory& h, const std::vector<CScore>& rounds,
-                           std::int32_t asOf) {
+namespace {
+
+// What the texts hold: the summary as (name, value) and the table as rows of cells, the header
+// first, all CP932.
+struct CWhsTextParts {
+    std::vector<std::pair<std::string, std::string>> summary;
+    std::vector<std::vector<std::string>> table;
+};
+
+CWhsTextParts TextParts(const CWhsHistory& h, const std::vector<CScore>& rounds,
+                        std::int32_t asOf) {
     const CWhsSummary s = WhsSummary(h);
-    std::string out;
+    CWhsTextParts parts;
     auto line = [&](const char* name, const std::string& valueUtf8) {
-        out += text::Sjis(name) + "\t" + text::Sjis(valueUtf8) + "\n";
+        parts.summary.emplace_back(text::Sjis(name), text::Sjis(valueUtf8));
     };
     line("ハンディキャップ インデックス", s.index);
     line("ロー ハンディキャップ インデックス", s.lowIndex);
     line("キャップ", s.cap);
     line("スコア数", s.scores);
     line("基準日", WhsDateText(asOf));
-    out += "\n";
-    for (std::size_t c = 0; c < std::size(kColumns); ++c)
-        out += (c ? "\t" : "") + text::Sjis(kColumns[c].title);
-    out += "\n";
+    std::vector<std::string>& header = parts.table.emplace_back();
+    for (const CWhsColumnInfo& c : kColumns)
+        header.push_back(text::Sjis(c.title));
     for (int row : WhsRowsNewestFirst(h)) {
         const CWhsRoundResult& r = h.rounds[static_cast<std::size_t>(row)];
-        for (std::size_t c = 0; c < std::size(kColumns); ++c)
-            out +=
-                (c ? "\t" : "") + TextCell(WhsCellText(r, rounds[static_cast<std::size_t>(r.round)],
-                                                       kColumns[c].column));
+        std::vector<std::string>& cells = parts.table.emplace_back();
+        for (const CWhsColumnInfo& c : kColumns)
+            cells.push_back(
+                TextCell(WhsCellText(r, rounds[static_cast<std::size_t>(r.round)], c.column)));
+    }
+    return parts;
+}
+
+} // namespace
+
+std::string WhsHistoryText(const CWhsHistory& h, const std::vector<CScore>& rounds,
+                           std::int32_t asOf) {
+    const CWhsTextParts parts = TextParts(h, rounds, asOf);
+    std::string out;
+    for (const auto& [name, value] : parts.summary)
+        out += name + "\t" + value + "\n";
+    out += "\n";
+    for (const auto& cells : parts.table) {
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            out += (c ? "\t" : "") + cells[c];
         out += "\n";
+    }
+    return out;
+}
+
+std::string WhsHistoryPrintText(const CWhsHistory& h, const std::vector<CScore>& rounds,
+                                std::int32_t asOf) {
+    const CWhsTextParts parts = TextParts(h, rounds, asOf);
+    // A CP932 character takes as many columns of a fixed-pitch line as it has bytes.
+    auto pad = [](std::string& out, const std::string& cell, std::size_t width, bool right) {
+        const std::string blanks(width - std::min(width, cell.size()), ' ');
+        out += right ? blanks + cell : cell + blanks;
+    };
+    std::string out;
+    std::size_t nameWidth = 0;
+    for (const auto& entry : parts.summary)
+        nameWidth = std::max(nameWidth, entry.first.size());
+    for (const auto& [name, value] : parts.summary) {
+        pad(out, name, nameWidth + 2, false);
+        out += value + "\n";
+    }
+    out += "\n";
+    std::vector<std::size_t> widths(std::size(kColumns), 0);
+    for (const auto& cells : parts.table)
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            widths[c] = std::max(widths[c], cells[c].size());
+    for (const auto& cells : parts.table) {
+        std::string line;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            if (c) line += ' ';
+            pad(line, cells[c], widths[c], kColumns[c].right);
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
     }
     return out;
 }

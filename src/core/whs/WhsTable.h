@@ -75,5 +75,10 @@ std::string WhsCapText(EWhsCap cap);
 // table's header and its rows newest first, cells separated by tabs.
 std::string WhsHistoryText(const CWhsHistory& history, const std::vector<CScore>& rounds,
                            std::int32_t asOf);
+// The same for printing in a fixed-pitch font: the summary's values in one column and the
+// table's cells padded with blanks to the widest of their column (numbers aligned right), one
+// blank between columns.
+std::string WhsHistoryPrintText(const CWhsHistory& history, const std::vector<CScore>& rounds,
+                                std::int32_t asOf);
 
 } // namespace ll
