@@ -154,7 +154,7 @@ class ReportsTest : public QObject {
         n.halves[1].name = ll::test::S("北");
         doc.InsertRoundByDate(n);
         QVERIFY(!StartOn(f, doc).isEmpty());
-        QStringList rSheet, nSheet;
+        QStringList rSheet, nSheet, typed;
         auto shown = [](QDialog* dlg) {
             QStringList out;
             for (const char* c : {"green", "tee", "half1", "half2", "half3"})
@@ -162,6 +162,9 @@ class ReportsTest : public QObject {
             return out;
         };
         OnDialog([&](QDialog* dlg) {
+            dlg->activateWindow();
+            QApplication::setActiveWindow(dlg);
+            QVERIFY(QTest::qWaitForWindowActive(dlg));
             auto* course = Child<QComboBox>(dlg, "course");
             course->setFocus();
             QTest::keyClick(course, Qt::Key_Down); // Ｒヒルズ
@@ -170,9 +173,16 @@ class ReportsTest : public QObject {
             QTest::keyClick(course, Qt::Key_Down); // Ｎコース
             QCOMPARE(course->currentText(), QStringLiteral("Ｎコース"));
             nSheet = shown(dlg);
+            // Typed as the list holds them, the names propose the same when the field is left.
+            for (const QString& name : {QStringLiteral("Ｒヒルズ"), QStringLiteral("Ｎコース")}) {
+                Type(course, name);
+                QTest::keyClick(course, Qt::Key_Tab);
+                typed << shown(dlg);
+            }
             dlg->reject();
         });
         f.Frame().RunCommand(cmd::kRoundSheet);
+        QCOMPARE(typed, rSheet + nSheet);
         QCOMPARE(rSheet,
                  QStringList({QStringLiteral("ベント"), QStringLiteral("レギュラー"),
                               QStringLiteral("ＥＡＳＴ"), QStringLiteral("ＷＥＳＴ"), QString()}));

@@ -1,4 +1,5 @@
 #include "core/datafile/GolfDoc.h"
+#include "core/dictionaries/TypedChoice.h"
 #include "support/Builders.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +153,43 @@ TEST(Document, DateKey) {
     EXPECT_EQ(DateKeyMonth(k), 12);
     EXPECT_EQ(DateKeyDay(k), 31);
     EXPECT_LT(k, MakeDateKey(2024, 1, 1));
+}
+
+TEST(TypedChoice, ANameTypedExactlyChoosesItsEntryOnLeaving) {
+    const std::vector<std::string> entries = {S("青葉カントリー倶楽部"), S("ABC Golf"), S("ＡＢＣ"),
+                                              S("ABC Golf")};
+    const struct {
+        const char* settled; // what the field held when the user came to it
+        const char* typed;   // what it holds when left
+        int chosen;
+    } cases[] = {
+        {"", "青葉カントリー倶楽部", 0},
+        {"", "ABC Golf", 1},  // the first of two equal entries
+        {"", "ＡＢＣ", 2},    // full width, as listed
+        {"", "abc golf", -1}, // another case
+        {"", "ABC", -1},      // another width
+        {"", "青葉", -1},     // only the beginning of an entry
+        {"", "青葉カントリー倶楽部 ", -1},
+        {"", "", -1},
+        {"ABC Golf", "ABC Golf", -1}, // the text the field was given, or last chose
+        {"ABC Golf", "ＡＢＣ", 2},
+        {"青葉", "青葉カントリー倶楽部", 0},
+    };
+    for (const auto& c : cases) {
+        CTypedChoice choice;
+        choice.Settle(S(c.settled));
+        EXPECT_EQ(choice.Leave(entries, S(c.typed)), c.chosen) << c.settled << " / " << c.typed;
+    }
+}
+
+TEST(TypedChoice, AChoiceIsMadeOnceUntilTheTextChanges) {
+    const std::vector<std::string> entries = {S("ＯＵＴコース"), S("ＩＮコース")};
+    CTypedChoice choice;
+    EXPECT_EQ(choice.Leave(entries, S("ＩＮコース")), 1);
+    EXPECT_EQ(choice.Settled(), S("ＩＮコース"));
+    EXPECT_EQ(choice.Leave(entries, S("ＩＮコース")), -1);
+    // Text that names nothing leaves the last choice settled.
+    EXPECT_EQ(choice.Leave(entries, S("ＷＥＳＴ")), -1);
+    EXPECT_EQ(choice.Settled(), S("ＩＮコース"));
+    EXPECT_EQ(choice.Leave(entries, S("ＯＵＴコース")), 0);
 }

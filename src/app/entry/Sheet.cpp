@@ -250,13 +250,13 @@ void CSheet::BuildHeader(QWidget* host) {
     g->setColumnStretch(6, 1);
 
     // Edits of the header.
-    connect(year_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(year_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->SetYear(t.toStdString());
     });
-    connect(month_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(month_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->SetMonth(t.toStdString());
     });
-    connect(day_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(day_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->SetDay(t.toStdString());
     });
     connect(weather_, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -265,16 +265,16 @@ void CSheet::BuildHeader(QWidget* host) {
     connect(wind_, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!updating && i >= 0) model_->SetWind(i);
     });
-    connect(fee_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(fee_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->SetPlayFee(t.toStdString());
     });
-    connect(comment_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(comment_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->SetComment(FieldSjis(t));
     });
-    connect(course_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(course_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->TypeCourse(FieldSjis(t));
     });
-    connect(course_, &QComboBox::activated, this, [this](int i) {
+    OnChoice(course_, [this](int i) {
         if (updating || i < 0) return;
         model_->ChooseCourse(FieldSjis(course_->itemText(i)));
         {
@@ -286,14 +286,14 @@ void CSheet::BuildHeader(QWidget* host) {
         AfterCourseChange(course_);
     });
     auto greenTee = [this](CComboDrop* c, bool green) {
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, green](const QString& t) {
+        connect(c->lineEdit(), &QLineEdit::textChanged, this, [this, green](const QString& t) {
             if (updating) return;
             if (green)
                 model_->TypeGreen(FieldSjis(t));
             else
                 model_->TypeTee(FieldSjis(t));
         });
-        connect(c, &QComboBox::activated, this, [this, c, green](int i) {
+        OnChoice(c, [this, c, green](int i) {
             if (updating || i < 0) return;
             if (green)
                 model_->ChooseGreen(FieldSjis(c->itemText(i)));
@@ -305,11 +305,11 @@ void CSheet::BuildHeader(QWidget* host) {
     greenTee(green_, true);
     greenTee(tee_, false);
     for (int i = 0; i < 3; ++i) {
-        connect(group_[i]->lineEdit(), &QLineEdit::textEdited, this,
+        connect(group_[i]->lineEdit(), &QLineEdit::textChanged, this,
                 [this, i](const QString& t) { OnCompanionGroup(i, t, false); });
         connect(group_[i], &QComboBox::activated, this,
                 [this, i](int k) { OnCompanionGroup(i, group_[i]->itemText(k), true); });
-        connect(name_[i]->lineEdit(), &QLineEdit::textEdited, this,
+        connect(name_[i]->lineEdit(), &QLineEdit::textChanged, this,
                 [this, i](const QString& t) { OnCompanionName(i, t); });
         connect(name_[i], &QComboBox::activated, this,
                 [this, i](int k) { OnCompanionName(i, name_[i]->itemText(k)); });
@@ -349,7 +349,7 @@ void CSheet::BuildBottom(QWidget* host) {
         companionTotal_[i]->setAccessibleName(QStringLiteral("同伴者%1 スコア").arg(i + 1));
         g->addWidget(companionShown_[i], 0, 1 + i);
         g->addWidget(companionTotal_[i], 1, 1 + i);
-        connect(companionTotal_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        connect(companionTotal_[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
             if (updating) return;
             model_->SetCompanionTotal(i, t.toStdString());
             RefreshMatchRows();
@@ -384,13 +384,13 @@ void CSheet::BuildBottom(QWidget* host) {
         if (!f.readOnly) {
             NumberField(e, f.row == EHoleRow::Yards ? "[0-9]{0,4}" : "[0-9]{0,3}");
             const EHoleRow row = f.row;
-            connect(e, &QLineEdit::textEdited, this, [this, row](const QString& t) {
+            connect(e, &QLineEdit::textChanged, this, [this, row](const QString& t) {
                 if (!updating) model_->SetTotal(row, t.toStdString());
             });
         }
     }
     NumberField(totalScore_, "[0-9]{0,3}");
-    connect(totalScore_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(totalScore_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!updating) model_->SetTotal(EHoleRow::Strokes, t.toStdString());
     });
 
@@ -733,6 +733,8 @@ void CSheet::ShowCheckFailure(const CSheetCheck& c) {
 }
 
 void CSheet::accept() {
+    // A name typed in the field OK is pressed from is chosen first, as leaving it would.
+    TakeTypedChoice(this);
     CSheetCheck c = model_->Validate();
     RefreshAllPages(nullptr);
     if (!c.ok) {

@@ -179,7 +179,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
         par_[i] = MakeEdit(this, QString(), QStringLiteral("par%1").arg(i), true);
         NumberField(par_[i], HolePattern(EHoleRow::Par, false));
         g->addWidget(par_[i], row, 1 + i);
-        connect(par_[i], &QLineEdit::textEdited, this,
+        connect(par_[i], &QLineEdit::textChanged, this,
                 [this, i] { OnHoleEdited(EHoleRow::Par, 0, i, par_[i]); });
     }
     parTotal_ = totalEdit(QStringLiteral("parTotal"), QStringLiteral("Par 計"));
@@ -189,7 +189,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
         yards_[i] = MakeEdit(this, QString(), QStringLiteral("yards%1").arg(i), true);
         NumberField(yards_[i], HolePattern(EHoleRow::Yards, false));
         g->addWidget(yards_[i], row, 1 + i);
-        connect(yards_[i], &QLineEdit::textEdited, this,
+        connect(yards_[i], &QLineEdit::textChanged, this,
                 [this, i] { OnHoleEdited(EHoleRow::Yards, 0, i, yards_[i]); });
     }
     yardsTotal_ = totalEdit(QStringLiteral("yardsTotal"), QStringLiteral("Yard 計"));
@@ -247,7 +247,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
                 NumberField(edits[i], HolePattern(hr, sheet_.Model().options.scoreMode != 0));
                 g->addWidget(edits[i], row, 1 + i);
                 CEditHole* e = edits[i];
-                connect(e, &QLineEdit::textEdited, this,
+                connect(e, &QLineEdit::textChanged, this,
                         [this, hr, p, i, e] { OnHoleEdited(hr, p, i, e); });
             }
             const QString prefix = p == 0 ? QString() : QStringLiteral("同伴者%1 ").arg(p);
@@ -266,7 +266,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     for (int i = 1; i <= 9; ++i) {
         comments_[i] = MakeEdit(this, QString(), QStringLiteral("comment%1").arg(i), false);
         g->addWidget(comments_[i], row, i);
-        connect(comments_[i], &QLineEdit::textEdited, this, [this, i](const QString& t) {
+        connect(comments_[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
             comments_[i]->setToolTip(t);
             if (sheet_.updating) return;
             sheet_.Model().SetHoleComment(half_, i, FieldSjis(t));
@@ -276,7 +276,7 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     comments_[0] = MakeEdit(this, QStringLiteral("ｺﾒﾝﾄ 計"), QStringLiteral("comment0"), false);
     comments_[0]->setMaximumWidth(16777215);
     g->addWidget(comments_[0], row, 10);
-    connect(comments_[0], &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(comments_[0], &QLineEdit::textChanged, this, [this](const QString& t) {
         comments_[0]->setToolTip(t);
         if (sheet_.updating) return;
         sheet_.Model().SetHoleComment(half_, 0, FieldSjis(t));
@@ -295,12 +295,12 @@ CSheetSimple::CSheetSimple(CSheet& sheet, int half, bool detail, QWidget* parent
     for (int c = 1; c <= 9; ++c)
         g->setColumnStretch(c, 1);
 
-    connect(halfCombo_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(halfCombo_->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& t) {
         if (sheet_.updating) return;
         sheet_.Model().TypeHalf(half_, FieldSjis(t));
         sheet_.AfterCourseChange(halfCombo_);
     });
-    connect(halfCombo_, &QComboBox::activated, this, [this](int i) {
+    OnChoice(halfCombo_, [this](int i) {
         if (sheet_.updating || i < 0) return;
         sheet_.Model().ChooseHalf(half_, FieldSjis(halfCombo_->itemText(i)));
         sheet_.AfterCourseChange(halfCombo_);
@@ -535,7 +535,7 @@ CSheetRound::CSheetRound(CSheet& sheet, QWidget* parent) : QWidget(parent), shee
             companionTotals_[s][c] = e;
             bottom->addWidget(l);
             bottom->addWidget(e);
-            connect(e, &QLineEdit::textEdited, this, [this, s, c, e](const QString& t) {
+            connect(e, &QLineEdit::textChanged, this, [this, s, c, e](const QString& t) {
                 if (sheet_.updating) return;
                 sheet_.Model().SetCompanionHalfTotal(s, c + 1, t.toStdString());
                 sheet_.RefreshHalf(s, e);
@@ -684,12 +684,12 @@ CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
             if (sheet_.updating) return;
             sheet_.Model().SetJgaCard(on);
         });
-        connect(handicap_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        connect(handicap_, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (sheet_.updating) return;
             sheet_.Model().SetJgaHandicap(t.toStdString());
             sheet_.AfterHandicapChange(handicap_);
         });
-        connect(rating_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        connect(rating_, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (sheet_.updating) return;
             sheet_.Model().SetJgaRating(t.toStdString());
             sheet_.AfterHandicapChange(rating_);
@@ -701,12 +701,12 @@ CSheetHandicap::CSheetHandicap(CSheet& sheet, bool fgolf, QWidget* parent)
         NumberField(handicap_, QString::fromLatin1(kSignedTenthsPattern));
         rating_ = edit("ｺｰｽﾚｰﾄ", "rating", true);
         differential_ = edit("ﾃﾞｨﾌｧﾚﾝｼｬﾙ", "differential", true);
-        connect(yardage_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        connect(yardage_, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (sheet_.updating) return;
             sheet_.Model().SetFgolfYardage(t.toStdString());
             sheet_.AfterHandicapChange(yardage_);
         });
-        connect(handicap_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        connect(handicap_, &QLineEdit::textChanged, this, [this](const QString& t) {
             if (sheet_.updating) return;
             sheet_.Model().SetFgolfHandicap(t.toStdString());
             sheet_.AfterHandicapChange(handicap_);
@@ -967,14 +967,14 @@ CSheetMatchScore::CSheetMatchScore(CSheet& sheet, const CScoreMatch& entry, int 
         e->setEnabled(own);
     total_->setEnabled(own);
 
-    connect(group_->lineEdit(), &QLineEdit::textEdited, this, [this] { FillNames(); });
+    connect(group_->lineEdit(), &QLineEdit::textChanged, this, [this] { FillNames(); });
     connect(group_, &QComboBox::activated, this, [this] { FillNames(); });
     // The dialog opens on its first field that can be changed, its text selected.
     QLineEdit* first = own ? group_->lineEdit() : handicap_;
     (own ? static_cast<QWidget*>(group_) : handicap_)->setFocus(Qt::OtherFocusReason);
     first->selectAll();
     for (auto* e : halves_)
-        connect(e, &QLineEdit::textEdited, this, [this] {
+        connect(e, &QLineEdit::textChanged, this, [this] {
             CMatchEntryForm f;
             for (int h = 0; h < 3; ++h)
                 f.halfScores[h] = halves_[h]->text().toStdString();
@@ -1044,12 +1044,12 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         auto n = ReadNumber(t.toStdString());
         return static_cast<std::uint8_t>(n ? *n : 255);
     };
-    connect(hour, &QLineEdit::textEdited, this, [&sheet, timeValue](const QString& t) {
+    connect(hour, &QLineEdit::textChanged, this, [&sheet, timeValue](const QString& t) {
         if (sheet.updating) return;
         sheet.Model().round.startHour = timeValue(t);
         sheet.MarkModified();
     });
-    connect(minute, &QLineEdit::textEdited, this, [&sheet, timeValue](const QString& t) {
+    connect(minute, &QLineEdit::textChanged, this, [&sheet, timeValue](const QString& t) {
         if (sheet.updating) return;
         sheet.Model().round.startMinute = timeValue(t);
         sheet.MarkModified();
@@ -1088,7 +1088,10 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         if (auto* b = buttons->button(v == 0 || v == 1 ? v : 255)) b->setChecked(true);
         auto field = d.field;
         SelectWithArrows(buttons);
-        connect(buttons, &QButtonGroup::idClicked, this, [&sheet, field](int id) {
+        // The checked button, however it was checked (a click, the arrows, or a screen
+        // reader's toggle, which clicks nothing).
+        connect(buttons, &QButtonGroup::idToggled, this, [&sheet, field](int id, bool checked) {
+            if (!checked || sheet.updating) return;
             sheet.Model().round.*field = static_cast<std::uint8_t>(id);
             sheet.MarkModified();
         });
@@ -1105,7 +1108,7 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
             name->setText(FromSjis(r.caddieName));
             g->addWidget(l, row, 0);
             g->addWidget(name, row, 1);
-            connect(name, &QLineEdit::textEdited, this, [&sheet](const QString& t) {
+            connect(name, &QLineEdit::textChanged, this, [&sheet](const QString& t) {
                 if (sheet.updating) return;
                 sheet.Model().round.caddieName = FieldSjis(t);
                 sheet.MarkModified();
@@ -1143,7 +1146,7 @@ CSheetClub::CSheetClub(CSheet& sheet, QWidget* parent) : QWidget(parent) {
             sheet.Model().round.ClubField(cat) = FieldSjis(t);
             sheet.MarkModified();
         };
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, store);
+        connect(c->lineEdit(), &QLineEdit::textChanged, this, store);
         connect(c, &QComboBox::activated, this, [c, store](int i) { store(c->itemText(i)); });
         g->addWidget(l, row, 0);
         g->addWidget(c, row, 1);

@@ -44,7 +44,7 @@ CSheetWhs::CSheetWhs(CSheet& sheet, QWidget* parent) : QWidget(parent), sheet_(s
         e->setMaxLength(6);
         e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
         e->setProperty("llIme", 2); // the input method off, as for the sheet's numbers
-        connect(e, &QLineEdit::textEdited, this, [this, e] { Typed(e); });
+        connect(e, &QLineEdit::textChanged, this, [this, e] { Typed(e); });
         return e;
     };
     rating_ = field("whsRating", QStringLiteral("CR"));

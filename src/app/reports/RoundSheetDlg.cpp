@@ -171,7 +171,7 @@ CRoundSheetDlg::CRoundSheetDlg(CLinksLedgerApp& app, QWidget* parent) : QDialog(
         connect(groups_[i], &QComboBox::editTextChanged, this, [this, i] { FillNames(i); });
     }
     connect(course_, &QComboBox::editTextChanged, this, &CRoundSheetDlg::FillCourseLists);
-    connect(course_, &QComboBox::activated, this, &CRoundSheetDlg::ProposeFromLatestRound);
+    OnChoice(course_, [this](int) { ProposeFromLatestRound(); });
 }
 
 void CRoundSheetDlg::ProposeFromLatestRound() {
@@ -223,6 +223,9 @@ void CRoundSheetDlg::OnBrowse() {
 }
 
 void CRoundSheetDlg::accept() {
+    // A course typed in the field OK is pressed from proposes its round first, as leaving it
+    // would.
+    TakeTypedChoice(this);
     CReportChoices& kept = CReportChoices::Of(app_);
     kept.course = course_->currentText();
     kept.green = green_->currentText();

@@ -26,7 +26,8 @@ class CRoundSheetDlg : public QDialog {
 
   private:
     void FillCourseLists();
-    // A course chosen from the list: green, tee and halves of the latest round played there.
+    // A course chosen (from the list, or typed exactly and left): green, tee and halves of the
+    // latest round played there.
     void ProposeFromLatestRound();
     void FillNames(int slot);
     void OnBrowse();

@@ -1,5 +1,8 @@
 #include "app/shell/KeyboardRules.h"
 
+#include "app/shell/SjisGuard.h"
+#include "core/dictionaries/TypedChoice.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -70,6 +73,88 @@ class CComboKeys : public QObject {
   private:
     QComboBox* combo_;
 };
+
+// The choice of a combo by its list or by a name typed in its field (OnChoice).
+class CChoiceKeeper : public QObject {
+  public:
+    CChoiceKeeper(QComboBox* combo, std::function<void(int)> chosen)
+        : QObject(combo), combo_(combo), chosen_(std::move(chosen)) {
+        setObjectName(QStringLiteral("llChoiceKeeper"));
+        combo->installEventFilter(this);
+        connect(combo, &QComboBox::activated, this, [this](int index) {
+            if (index >= 0) choice_.Settle(FieldSjis(combo_->itemText(index)));
+            chosen_(index);
+        });
+    }
+
+    // The field is left: a name typed exactly as an entry is chosen.
+    void Take() {
+        if (!combo_->isEditable()) return;
+        std::vector<std::string> entries;
+        entries.reserve(static_cast<std::size_t>(combo_->count()));
+        for (int i = 0; i < combo_->count(); ++i)
+            entries.push_back(FieldSjis(combo_->itemText(i)));
+        const int at = choice_.Leave(entries, FieldSjis(combo_->currentText()));
+        if (at < 0) return;
+        {
+            // The field already shows the entry; the combo only learns which one it is.
+            const QSignalBlocker block(combo_);
+            combo_->setCurrentIndex(at);
+        }
+        chosen_(at);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A combo on its way out (its own part already destroyed) is left alone.
+        if (watched != combo_ || !qobject_cast<QComboBox*>(static_cast<QObject*>(combo_)))
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn: {
+            // Coming to the field (not back from its own list or from another window while
+            // still in it) settles what it holds.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason || inside_)
+                break;
+            inside_ = true;
+            choice_.Settle(FieldSjis(combo_->currentText()));
+            break;
+        }
+        case QEvent::FocusOut: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // A list or another window (a message) only borrows the focus.
+            if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+            inside_ = false;
+            if (combo_->window()->isVisible()) Take();
+            break;
+        }
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            // Enter takes the name, then goes on as ever (to the window's default button).
+            if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                Take();
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    QComboBox* combo_;
+    std::function<void(int)> chosen_;
+    CTypedChoice choice_;
+    bool inside_ = false;
+};
+
+CChoiceKeeper* KeeperOf(QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* combo = qobject_cast<QComboBox*>(w))
+            return combo->findChild<CChoiceKeeper*>(QStringLiteral("llChoiceKeeper"),
+                                                    Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
 
 class CRadioArrows : public QObject {
   public:
@@ -170,6 +255,16 @@ void SetUpComboKeys(QComboBox* combo) {
         QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, combo, nullptr);
     }
     new CComboKeys(combo);
+}
+
+void OnChoice(QComboBox* combo, std::function<void(int index)> chosen) {
+    if (combo) new CChoiceKeeper(combo, std::move(chosen));
+}
+
+void TakeTypedChoice(QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!window || !focus || (focus != window && !window->isAncestorOf(focus))) return;
+    if (CChoiceKeeper* keeper = KeeperOf(focus)) keeper->Take();
 }
 
 // ---- the list that follows the typing --------------------------------------------------------
@@ -286,10 +381,14 @@ bool CDropList::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (mods != Qt::NoModifier) break;
-            if (Arrowed())
+            if (Arrowed()) {
                 Choose();
-            else
+            } else {
+                // The list closes on the typed text, which is taken as a choice when it names
+                // an entry.
                 list_->hide();
+                TakeTypedChoice(combo_);
+            }
             return true;
         case Qt::Key_Escape:
             list_->hide();

@@ -5,6 +5,8 @@
 #include <QCompleter>
 #include <QString>
 
+#include <functional>
+
 class QAbstractItemView;
 class QButtonGroup;
 class QComboBox;
@@ -23,9 +25,22 @@ int PageSwitchStep(const QKeyEvent& key);
 // - The page switch keys never change a combo: they close its list and go on to the window.
 // - A combo that is hidden (its page no longer shown) closes its list.
 // - An editable combo adds nothing to what is typed (no completion filling the field); its
-//   list opens with F4, Alt+Down or the arrow. Leaving it with a text equal to an entry is no
-//   choice of that entry: only the list, the arrow keys on the closed combo or a click choose.
+//   list opens with F4, Alt+Down or the arrow. Qt's own taking of a text equal to an entry
+//   when the field is left is off: a combo whose choice fills something binds it with
+//   OnChoice, which takes such a text as the choice with everything the choice does.
 void SetUpComboKeys(QComboBox* combo);
+
+// Binds what choosing an entry of the combo does: `chosen` runs with the entry's position when
+// an entry is picked from the list (a click, the arrows and Enter or Tab, the arrow keys on the
+// closed combo), and, for an editable combo, when the field is left holding a name typed
+// exactly as an entry (CTypedChoice: byte for byte as CP932): Tab, Shift+Tab, Enter, a click
+// elsewhere, or its window's OK (TakeTypedChoice). A text equal to the one the field held when
+// the user came to it, or to the entry last chosen, chooses nothing again; a text that names
+// no entry (or only begins one) stays typed text.
+void OnChoice(QComboBox* combo, std::function<void(int index)> chosen);
+// The focused combo within `window` takes a name typed in it as its choice now (OK calls this
+// first, however it was pressed: a click, Enter, a shortcut or an accessibility action).
+void TakeTypedChoice(QWidget* window);
 
 // The list of an editable combo that follows the typing, for combos whose list opens by itself
 // (the score sheet's). It only suggests:
