@@ -193,6 +193,21 @@ void EnterRound(CAppFixture& f, const CRoundKeys& r, bool typed) {
     QVERIFY(done);
 }
 
+// The next message box, shown as itself, is answered with Enter; its text is kept.
+void AnswerNextBox(QString& text) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, &text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer->start();
+}
+
 const CRoundKeys kSeason[] = {
     {5, 3, "ベント", "レギュラー", {"ＯＵＴコース", "ＩＮコース"}, {"546554455", "445655346"}},
     // The green the course proposes (the latest round's) kept, another tee, the halves the
@@ -235,6 +250,8 @@ class TypedSeasonTest : public QObject {
     Q_OBJECT
   private slots:
     void aSeasonTypedIsStoredAsIfPickedFromTheLists();
+    void noCourseWarningLeavesTheNextKeyWhereItBelongs_data();
+    void noCourseWarningLeavesTheNextKeyWhereItBelongs();
     void valuesSetThroughAccessibilityAreTakenAsTyped();
 };
 
@@ -279,6 +296,53 @@ void TypedSeasonTest::aSeasonTypedIsStoredAsIfPickedFromTheLists() {
     QCOMPARE(course[QStringLiteral("greens")].toArray(), QJsonArray::fromStringList(greens));
     QCOMPARE(course[QStringLiteral("tees")].toArray(), QJsonArray::fromStringList(tees));
     QCOMPARE(course[QStringLiteral("halves")].toArray().size(), 2);
+}
+
+void TypedSeasonTest::noCourseWarningLeavesTheNextKeyWhereItBelongs_data() {
+    QTest::addColumn<QString>("keys"); // before and after the message
+    QTest::addColumn<int>("hole1");
+    QTest::addColumn<int>("hole2");
+    // A complete score moves on: the next key is the next hole's.
+    QTest::newRow("5 then 4") << "54" << 5 << 4;
+    // "1" may begin a ten: the next key joins it, as it would without the message.
+    QTest::newRow("1 then 0") << "10" << 10 << -1;
+}
+
+void TypedSeasonTest::noCourseWarningLeavesTheNextKeyWhereItBelongs() {
+    QFETCH(QString, keys);
+    QFETCH(int, hole1);
+    QFETCH(int, hole2);
+    CAppFixture f;
+    QVERIFY(f.Start());
+    f.Doc() = Logbook();
+    QString shown;
+    bool done = false;
+    f.messages.answers = {EMsgAnswer::Yes}; // cancelling the sheet at the end
+    Drive([&](QDialog* dlg) {
+        auto* sheet = qobject_cast<CSheet*>(dlg);
+        QVERIFY(sheet);
+        QVERIFY(Activate(sheet));
+        QWidget* side = Find(sheet, QStringLiteral("roundSide0"));
+        QVERIFY(TabTo(Find(side, QStringLiteral("strokes0_0"))));
+        // The message box itself, answered with Enter as the user does.
+        CMessages::Handler recorder = CMessages::SetHandler({});
+        AnswerNextBox(shown);
+        Type(keys.left(1));
+        CMessages::SetHandler(std::move(recorder));
+        QVERIFY(!shown.isEmpty());
+        // The sheet is active again once the box is gone, as the window manager makes it.
+        QVERIFY(Activate(sheet));
+        Type(keys.mid(1));
+        const CScoreHalf& half = sheet->Model().Half(0);
+        QCOMPARE(int(half.strokes[0][0]), hole1);
+        QCOMPARE(int(half.strokes[0][1]), hole2);
+        done = true;
+    });
+    QVERIFY(Activate(&f.Frame()));
+    f.View().setFocus();
+    QTest::keyClick(&f.View(), Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(done);
+    QCOMPARE(shown, QStringLiteral("コースを先に入力して下さい。"));
 }
 
 void TypedSeasonTest::valuesSetThroughAccessibilityAreTakenAsTyped() {

@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTabBar>
@@ -641,9 +642,17 @@ void CSheet::AfterHoleChange(int h, QWidget* field, const CHoleChange& change) {
         match_->Refresh();
         RefreshBottom();
     }
-    if (change.warnNoCourse)
-        CMessages::Warning(this, QStringLiteral("コースを先に入力して下さい。"));
+    // A complete value moves on before the warning is shown, and the focus comes back to where
+    // the next key belongs (the next field, or this one while its value may go on), however
+    // the message box leaves it: the value typed before the message is kept and the next key
+    // is not added to it.
     if (change.moveOn && field && field->hasFocus()) focusNextChild();
+    if (change.warnNoCourse) {
+        QPointer<QWidget> next = QApplication::focusWidget();
+        if (next && !isAncestorOf(next)) next = nullptr;
+        CMessages::Warning(this, QStringLiteral("コースを先に入力して下さい。"));
+        if (next && next->isVisible()) next->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CSheet::AfterCourseChange(QWidget* field) {
