@@ -13,10 +13,13 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -155,6 +158,7 @@ class ScoreSheetKeyboardTest : public QObject {
     void openingSelectsTheYear();
     void everyPageHasKeysOfItsOwn();
     void namesAndCommentsShowFromTheirStart();
+    void totalsShowTheirWholeValueAndNoPageLeavesABand();
     void thirdHalfIsCheckedWhateverTheLayout();
 };
 
@@ -477,6 +481,39 @@ void ScoreSheetKeyboardTest::namesAndCommentsShowFromTheirStart() {
     QVERIFY(heading);
     const QRect totals = Find(side, QStringLiteral("parTotal"))->geometry();
     QCOMPARE(heading->geometry().center().x(), totals.center().x());
+}
+
+void ScoreSheetKeyboardTest::totalsShowTheirWholeValueAndNoPageLeavesABand() {
+    CScore round = Doc().rounds[0];
+    for (auto& h : round.halves) {
+        h.yards.fill(999);
+        h.UpdateYardsTotal();
+    }
+    round.RecomputeTotals();
+    CSheetRun run(round, [](CSettings& s) { s.setting.sheetMode = 0; });
+    CSheet& sheet = run.S();
+    // As small as the sheet can be made.
+    sheet.resize(sheet.minimumSizeHint());
+    sheet.layout()->activate();
+    auto* yards = Find<QLineEdit>(&sheet, QStringLiteral("totalYards"));
+    QCOMPARE(yards->text(), QStringLiteral("17982"));
+    for (const char* name : {"player", "totalScore", "totalPutts", "totalPar", "totalYards",
+                             "parOnRate", "recoveryRate", "fairwayKeepRate", "sandSaveRate"}) {
+        auto* e = Find<QLineEdit>(&sheet, QString::fromLatin1(name));
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+        const int room =
+            e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - 2 * 2;
+        QVERIFY2(e->fontMetrics().horizontalAdvance(e->text()) <= room, name);
+    }
+    QCOMPARE(Find<QLineEdit>(&sheet, QStringLiteral("player"))->cursorPosition(), 0);
+    // The round page is the tallest of the pages it is shown with: no page makes it taller
+    // than it needs and leaves an empty band under its rows.
+    QWidget* roundPage = Find(&sheet, QStringLiteral("roundPage"));
+    for (int tab = 0; tab < sheet.Tabs()->count(); ++tab)
+        QVERIFY2(sheet.Tabs()->widget(tab)->sizeHint().height() <= roundPage->sizeHint().height(),
+                 qPrintable(sheet.Tabs()->tabText(tab)));
 }
 
 void ScoreSheetKeyboardTest::thirdHalfIsCheckedWhateverTheLayout() {

@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,6 +65,21 @@ void ShowName(QLineEdit* e, const QString& name) {
     if (e->text() != name) e->setText(name);
     e->setCursorPosition(0);
     e->setToolTip(name);
+}
+
+// The width a line edit needs to show sample whole: the text, the edit's margins and frame.
+int FieldWidthFor(const QLineEdit* e, const QString& sample) {
+    const QMargins m = e->textMargins();
+    // The edit keeps 2 pixels each side of its text and one for the cursor.
+    const QSize text(e->fontMetrics().horizontalAdvance(sample) + m.left() + m.right() + 2 * 2 + 1,
+                     e->fontMetrics().height());
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth =
+        e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    return e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
 }
 
 QLabel* Buddy(const QString& text, QWidget* buddy, QWidget* parent) {
@@ -322,30 +339,36 @@ void CSheet::BuildBottom(QWidget* host) {
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(4);
     g->setVerticalSpacing(2);
-    auto ro = [&](const char* name, int width, bool readOnly) {
+    // Every field is at least as wide as the widest text it shows (sample), whatever the font
+    // and scale: a total is never cut to its last digits.
+    auto ro = [&](const char* name, int width, bool readOnly, const QString& sample) {
         auto* e = new QLineEdit(host);
         e->setObjectName(QString::fromLatin1(name));
         e->setReadOnly(readOnly);
-        e->setMaximumWidth(width);
+        const int least = FieldWidthFor(e, sample);
+        e->setMinimumWidth(least);
+        e->setMaximumWidth(std::max(width, least));
         e->setAlignment(readOnly ? Qt::AlignLeft : Qt::AlignRight);
         ImeKind(e, false);
         return e;
     };
-    auto* player = ro("player", 110, true);
-    player->setText(QStringLiteral("プレイヤー"));
-    player->setAccessibleName(QStringLiteral("プレイヤー"));
+    const QString playerText = QStringLiteral("プレイヤー");
+    const QString total = QStringLiteral("999");
+    auto* player = ro("player", 110, true, playerText);
+    ShowName(player, playerText);
+    player->setAccessibleName(playerText);
     player->setFocusPolicy(Qt::NoFocus);
-    totalScore_ = ro("totalScore", 110, false);
+    totalScore_ = ro("totalScore", 110, false, total);
     totalScore_->setAccessibleName(QStringLiteral("プレイヤー スコア"));
     g->addWidget(player, 0, 0);
     g->addWidget(totalScore_, 1, 0);
     for (int i = 0; i < 3; ++i) {
         companionShown_[i] =
-            ro(qPrintable(QStringLiteral("companionShown%1").arg(i + 1)), 110, true);
+            ro(qPrintable(QStringLiteral("companionShown%1").arg(i + 1)), 110, true, playerText);
         companionShown_[i]->setFocusPolicy(Qt::NoFocus);
         companionShown_[i]->setAccessibleName(QStringLiteral("同伴者%1").arg(i + 1));
         companionTotal_[i] =
-            ro(qPrintable(QStringLiteral("companionTotal%1").arg(i + 1)), 110, false);
+            ro(qPrintable(QStringLiteral("companionTotal%1").arg(i + 1)), 110, false, total);
         NumberField(companionTotal_[i], "[0-9]{0,3}");
         companionTotal_[i]->setAccessibleName(QStringLiteral("同伴者%1 スコア").arg(i + 1));
         g->addWidget(companionShown_[i], 0, 1 + i);
@@ -362,24 +385,26 @@ void CSheet::BuildBottom(QWidget* host) {
         QLineEdit** edit;
         bool readOnly;
         EHoleRow row;
+        const char* widest; // the widest text it shows
     } fields[] = {
-        {"ﾊﾟｯﾄ", "totalPutts", &totalPutts_, false, EHoleRow::Putts},
-        {"Par", "totalPar", &totalPar_, false, EHoleRow::Par},
-        {"Yard", "totalYards", &totalYards_, false, EHoleRow::Yards},
-        {"ﾊﾟｰｵﾝ率", "parOnRate", &parOn_, true, EHoleRow::Par},
-        {"ﾘｶﾊﾞﾘｰ率", "recoveryRate", &recovery_, true, EHoleRow::Par},
-        {"ﾌｪｱｳｪｲｷｰﾌﾟ率", "fairwayKeepRate", &fairway_, true, EHoleRow::Par},
-        {"ｻﾝﾄﾞｾｰﾌﾞ率", "sandSaveRate", &sandSave_, true, EHoleRow::Par},
+        {"ﾊﾟｯﾄ", "totalPutts", &totalPutts_, false, EHoleRow::Putts, "999"},
+        {"Par", "totalPar", &totalPar_, false, EHoleRow::Par, "999"},
+        // A yardage total holds up to five digits (three halves of long holes).
+        {"Yard", "totalYards", &totalYards_, false, EHoleRow::Yards, "32767"},
+        {"ﾊﾟｰｵﾝ率", "parOnRate", &parOn_, true, EHoleRow::Par, "100%"},
+        {"ﾘｶﾊﾞﾘｰ率", "recoveryRate", &recovery_, true, EHoleRow::Par, "ParOn"},
+        {"ﾌｪｱｳｪｲｷｰﾌﾟ率", "fairwayKeepRate", &fairway_, true, EHoleRow::Par, "100%"},
+        {"ｻﾝﾄﾞｾｰﾌﾞ率", "sandSaveRate", &sandSave_, true, EHoleRow::Par, "100%"},
     };
     int col = 4;
     for (auto& f : fields) {
-        auto* e = ro(f.name, 80, f.readOnly);
+        auto* e = ro(f.name, 80, f.readOnly, QString::fromLatin1(f.widest));
         e->setAlignment(Qt::AlignRight);
         *f.edit = e;
         auto* l = new QLabel(QString::fromUtf8(f.label), host);
         e->setAccessibleName(l->text());
         if (f.readOnly) e->setFocusPolicy(Qt::NoFocus);
-        g->addWidget(l, 0, col, Qt::AlignBottom);
+        g->addWidget(l, 0, col, Qt::AlignBottom | Qt::AlignRight);
         g->addWidget(e, 1, col);
         ++col;
         if (!f.readOnly) {
@@ -409,14 +434,16 @@ void CSheet::BuildBottom(QWidget* host) {
     cancel_ = new QPushButton(QStringLiteral("ｷｬﾝｾﾙ"), host);
     cancel_->setObjectName(QStringLiteral("cancel"));
     cancel_->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(print_);
-    buttons->addWidget(pdf_);
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    g->addLayout(buttons, 1, col, 1, 1);
+    // The buttons two by two at the right (OK and cancel below), so that the totals keep
+    // their room beside them without the sheet growing taller.
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(print_, 0, 0);
+    buttons->addWidget(pdf_, 0, 1);
+    buttons->addWidget(ok_, 1, 0);
+    buttons->addWidget(cancel_, 1, 1);
     g->setColumnStretch(col, 1);
+    g->addLayout(buttons, 0, col + 1, 2, 1);
     connect(print_, &QPushButton::clicked, this,
             [this] { PrintWindow(this, app_, PrintSubject()); });
     connect(pdf_, &QPushButton::clicked, this,

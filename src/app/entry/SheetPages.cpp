@@ -1068,8 +1068,18 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         {"ｶｯﾌﾟｲﾝ(&I)", "cupInOk", "OKなし", "OKあり", &CScore::cupInOk},
         {"ﾊｰﾌ(&H)", "halfBreak", "休憩あり", "18ﾎｰﾙ･ｽﾙｰ", &CScore::halfBreak},
     };
-    int row = 1;
+    // Two columns (the caddie and the cart on the left, the rules of play on the right), so
+    // that the page is no taller than the round page and leaves no empty band under it.
+    auto* columns = new QGridLayout;
+    columns->setColumnStretch(1, 1);
+    columns->setColumnStretch(3, 1);
+    g->addLayout(columns, 1, 0, 1, 2);
+    int row = 0, col = 0;
     for (auto& d : groups) {
+        if (d.field == &CScore::placement) {
+            row = 0;
+            col = 2;
+        }
         auto* box = new QGroupBox(QString::fromUtf8(d.title), this);
         box->setObjectName(QString::fromLatin1(d.name));
         auto* h = new QHBoxLayout(box);
@@ -1095,7 +1105,7 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
             sheet.Model().round.*field = static_cast<std::uint8_t>(id);
             sheet.MarkModified();
         });
-        g->addWidget(box, row, 0, 1, 2);
+        columns->addWidget(box, row, col, 1, 2);
         if (d.field == &CScore::caddie) {
             ++row;
             auto* name = new QLineEdit(this);
@@ -1106,8 +1116,8 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
             l->setBuddy(name);
             name->setAccessibleName(QStringLiteral("ｷｬﾃﾞｨ名"));
             name->setText(FromSjis(r.caddieName));
-            g->addWidget(l, row, 0);
-            g->addWidget(name, row, 1);
+            columns->addWidget(l, row, col);
+            columns->addWidget(name, row, col + 1);
             connect(name, &QLineEdit::textChanged, this, [&sheet](const QString& t) {
                 if (sheet.updating) return;
                 sheet.Model().round.caddieName = FieldSjis(t);
@@ -1116,7 +1126,7 @@ CSheetInfo::CSheetInfo(CSheet& sheet, QWidget* parent) : QWidget(parent) {
         }
         ++row;
     }
-    g->setRowStretch(row, 1);
+    g->setRowStretch(2, 1);
     g->setColumnStretch(1, 1);
 }
 
